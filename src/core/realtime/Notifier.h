@@ -1,0 +1,113 @@
+#pragma once
+
+#include "core/Nocopy.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+namespace kiv
+{
+/** Carries "something changed" from any thread to listeners that poll on the message thread.
+
+    Raising it only advances a counter, so it never waits and is never lost. A notifier and its listeners may be
+    destroyed in either order.
+*/
+struct Notifier : Nocopy
+{
+    void notify() noexcept { counter->fetch_add (1, std::memory_order_release); }
+
+    struct ListenerBase;
+    struct TimerListener;
+    struct GraphicalListener;
+
+    template <int rateHz>
+    struct PooledTimerListener;
+
+private:
+    using Counter = std::atomic<std::uint32_t>;
+
+    const std::shared_ptr<Counter> counter = std::make_shared<Counter> (0u);
+};
+
+/** Derive from a listener and override notifierChanged, or hold one and set onChange. Message thread.
+
+    The notifiers given to a constructor count as raised, so the first poll always reports a change.
+*/
+struct Notifier::ListenerBase : Nocopy
+{
+    using Notifiers = std::vector<Notifier*>;
+
+    explicit ListenerBase (const Notifiers& notifiers = {});
+    virtual ~ListenerBase() = default;
+
+    void listenTo (Notifier& notifier, bool initiallyRaised);
+    void stopListeningTo (Notifier& notifier);
+
+    /** Calls notifierChanged once if any watched notifier was raised since the last poll. */
+    void poll();
+
+    virtual void notifierChanged();
+
+    std::function<void()> onChange;
+
+private:
+    struct Watch
+    {
+        std::shared_ptr<const Counter> counter;
+        std::uint32_t seen;
+    };
+
+    std::vector<Watch> watches;
+};
+
+/** Polls on a timer of its own. */
+struct Notifier::TimerListener : ListenerBase
+{
+    explicit TimerListener (int rateHz, const Notifiers& notifiers = {});
+
+private:
+    juce::TimedCallback timer { [this] { poll(); } };
+};
+
+/** Polls with the display's refresh, at most at the given rate, while the component is in a window. */
+struct Notifier::GraphicalListener : ListenerBase
+{
+    GraphicalListener (juce::Component* owner, int rateHz, const Notifiers& notifiers = {});
+
+private:
+    void pollWhenDue();
+
+    const juce::uint32 intervalMs;
+    juce::uint32 lastPollMs = juce::Time::getMillisecondCounter();
+    juce::VBlankAttachment attachment;
+};
+
+/** Polls on the one timer that all listeners of its rate share. */
+template <int rateHz>
+struct Notifier::PooledTimerListener : ListenerBase
+{
+    explicit PooledTimerListener (const Notifiers& notifiers = {}) : ListenerBase (notifiers)
+    {
+        pool->members.add (this);
+    }
+
+    ~PooledTimerListener() override { pool->members.remove (this); }
+
+private:
+    struct Pool : juce::Timer
+    {
+        Pool() { startTimer (1000 / rateHz); }
+        ~Pool() override { stopTimer(); }
+
+        void timerCallback() override { members.call (&ListenerBase::poll); }
+
+        // Locked, because hosts create and destroy plug-in instances on threads of their own.
+        juce::ThreadSafeListenerList<ListenerBase> members;
+    };
+
+    juce::SharedResourcePointer<Pool> pool;
+};
+} // namespace kiv
