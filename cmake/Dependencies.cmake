@@ -1,0 +1,82 @@
+# kiv_juce (JUCE's modules, compiled once for the program, the plug-in and the tests), kiv_fftw and libsamplerate.
+
+set(KIV_JUCE_FOLDER "" CACHE PATH "A JUCE 8 source folder; empty to fetch one")
+
+if(DEFINED ENV{XDG_CACHE_HOME})
+    set(userCache "$ENV{XDG_CACHE_HOME}")
+else()
+    set(userCache "$ENV{HOME}/.cache")
+endif()
+set(KIV_CACHE_FOLDER "${userCache}/kiv-tools" CACHE PATH "Where sources fetched from Debian are kept")
+
+cmake_host_system_information(RESULT distribution QUERY DISTRIB_ID)
+string(COMPARE EQUAL "${distribution}" debian KIV_ON_DEBIAN)
+
+if(KIV_JUCE_FOLDER)
+    set(juceFolder "${KIV_JUCE_FOLDER}")
+elseif(KIV_ON_DEBIAN)
+    set(juceFolder "${KIV_CACHE_FOLDER}/juce-8")
+    execute_process(COMMAND "${PROJECT_SOURCE_DIR}/scripts/fetch-juce.sh" "${juceFolder}" COMMAND_ERROR_IS_FATAL ANY)
+else()
+    include(FetchContent)
+    # The source subfolder has no CMakeLists.txt, which leaves adding JUCE to the lines below.
+    FetchContent_Declare(juce GIT_REPOSITORY https://github.com/juce-framework/JUCE.git GIT_TAG 8.0.6 GIT_SHALLOW ON
+        SOURCE_SUBDIR none)
+    FetchContent_MakeAvailable(juce)
+    set(juceFolder "${juce_SOURCE_DIR}")
+endif()
+
+# JUCE builds its juceaide tool while configuring, which takes a minute. Nothing needs the tool on Linux.
+set(JUCE_MODULES_ONLY ${LINUX} CACHE BOOL "" FORCE)
+add_subdirectory("${juceFolder}" juce EXCLUDE_FROM_ALL SYSTEM)
+if(JUCE_MODULES_ONLY)
+    include("${juceFolder}/extras/Build/CMake/JUCEUtils.cmake")
+endif()
+
+add_library(kiv_juce STATIC)
+
+# A module hands its sources to every target that links it. Taking them away leaves its flags and include paths.
+foreach(module animation audio_basics audio_devices audio_formats audio_processors audio_utils core cryptography
+        data_structures events graphics gui_basics gui_extra)
+    get_target_property(moduleSources juce_${module} INTERFACE_SOURCES)
+    set_target_properties(juce_${module} PROPERTIES INTERFACE_SOURCES "")
+    target_sources(kiv_juce PRIVATE ${moduleSources})
+    target_link_libraries(kiv_juce PUBLIC juce_${module})
+endforeach()
+
+target_compile_definitions(kiv_juce
+    PUBLIC
+        JUCE_JACK=$<PLATFORM_ID:Linux>
+        JUCE_PLUGINHOST_VST3=1 # The tests load the built plug-in.
+        JUCE_USE_CURL=1
+        JUCE_USE_MP3AUDIOFORMAT=1
+        JUCE_USE_WINDOWS_MEDIA_FORMAT=0
+        JUCE_VST3_CAN_REPLACE_VST2=0
+        JUCE_WEB_BROWSER=0
+    PRIVATE
+        JUCE_DISABLE_JUCE_VERSION_PRINTING=1
+        JUCE_JACK_CLIENT_NAME="${KIV_PRODUCT_NAME}"
+        $<$<PLATFORM_ID:Windows>:JUCE_MODULE_AVAILABLE_juce_audio_plugin_client=1>)
+
+if(KIV_SANITIZERS MATCHES undefined)
+    target_compile_options(kiv_juce PRIVATE -fno-sanitize=undefined)
+endif()
+
+find_package(PkgConfig REQUIRED)
+
+if(LINUX)
+    # Debian's JUCE has its own copies of the codecs removed.
+    pkg_check_modules(juceLibraries REQUIRED IMPORTED_TARGET
+        flac libcurl libjpeg libpng ogg vorbis vorbisenc vorbisfile zlib)
+    target_link_libraries(kiv_juce PRIVATE PkgConfig::juceLibraries)
+endif()
+
+pkg_check_modules(samplerate REQUIRED IMPORTED_TARGET samplerate)
+
+# Linked statically: FFTW's planner is not thread-safe, so a host or another plug-in must not share it with us.
+find_library(KIV_FFTW_LIBRARY NAMES libfftw3f.a fftw3f REQUIRED)
+find_path(KIV_FFTW_INCLUDE_FOLDER fftw3.h REQUIRED)
+add_library(kiv_fftw STATIC IMPORTED)
+set_target_properties(kiv_fftw PROPERTIES
+    IMPORTED_LOCATION "${KIV_FFTW_LIBRARY}"
+    INTERFACE_INCLUDE_DIRECTORIES "${KIV_FFTW_INCLUDE_FOLDER}")

@@ -1,0 +1,47 @@
+# kiv_plugin, the library of src/plugin, and the formats that JUCE wraps round it (kiv_plugin_VST3, kiv_plugin_AAX).
+
+file(GLOB_RECURSE pluginSources CONFIGURE_DEPENDS src/plugin/*.cpp)
+if(NOT pluginSources)
+    return()
+endif()
+
+# JUCE leaves AAX out where it cannot build it, as on Linux.
+if(EXISTS "${PROJECT_SOURCE_DIR}/src/plugin/Processor.cpp")
+    set(pluginFormats FORMATS VST3 AAX)
+endif()
+
+juce_add_plugin(kiv_plugin
+    ${pluginFormats}
+    PRODUCT_NAME "${KIV_PRODUCT_NAME}"
+    COMPANY_NAME "${KIV_COMPANY_NAME}"
+    COMPANY_EMAIL "${KIV_SUPPORT_ADDRESS}"
+    COMPANY_WEBSITE "${KIV_WEBSITE_ADDRESS}"
+    BUNDLE_ID com.kivtools.ostinel
+    PLUGIN_MANUFACTURER_CODE KivT
+    PLUGIN_CODE Ostn
+    VST3_CATEGORIES Fx
+    NEEDS_MIDI_INPUT TRUE
+    EDITOR_WANTS_KEYBOARD_FOCUS TRUE)
+
+target_sources(kiv_plugin PRIVATE ${pluginSources})
+target_link_libraries(kiv_plugin PUBLIC kiv PRIVATE kiv_warnings)
+target_precompile_headers(kiv_plugin REUSE_FROM kiv)
+
+if(NOT TARGET kiv_plugin_VST3)
+    return()
+endif()
+
+get_target_property(KIV_VST3_BUNDLE kiv_plugin_VST3 JUCE_PLUGIN_ARTEFACT_FILE)
+set(KIV_VST3_BUNDLE "$<GENEX_EVAL:${KIV_VST3_BUNDLE}>")
+
+if(LINUX)
+    # Only the VST3 entry points are exported; FFTW's symbols in particular stay inside.
+    target_link_options(kiv_plugin_VST3 PRIVATE LINKER:--exclude-libs,ALL)
+endif()
+
+if(KIV_SANITIZERS)
+    # The sanitizer's run-time is in the program that loads the plug-in.
+    target_link_options(kiv_plugin_VST3 PRIVATE LINKER:-z,undefs)
+    target_compile_options(kiv_plugin_VST3 PRIVATE -fno-sanitize=undefined)
+    target_compile_options(juce_vst3_helper PRIVATE -fno-sanitize=undefined)
+endif()

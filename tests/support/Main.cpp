@@ -1,0 +1,21 @@
+#include "support/Environment.h"
+
+#include <gmock/gmock.h>
+
+int main (int argc, char** argv)
+{
+    testing::InitGoogleMock (&argc, argv);
+
+    const kiv::test::Environment environment;
+    return RUN_ALL_TESTS();
+}
+
+// The sanitizers ask for their settings by these names, so that they hold however the tests are started.
+#if JUCE_LINUX
+extern "C"
+{
+    [[gnu::visibility ("default")]] const char* __asan_default_options() { return "allocator_may_return_null=1"; }
+    [[gnu::visibility ("default")]] const char* __ubsan_default_options() { return "print_stacktrace=1"; }
+    [[gnu::visibility ("default")]] const char* __tsan_default_options() { return "second_deadlock_stack=1"; }
+}
+#endif
