@@ -53,13 +53,13 @@ using kiv::test::noteHeapUse;
 extern "C" int __sanitizer_install_malloc_and_free_hooks (void (*) (const volatile void*, std::size_t),
                                                           void (*) (const volatile void*));
 
-[[maybe_unused]] static const int hooks = __sanitizer_install_malloc_and_free_hooks (
-    [] (const volatile void*, std::size_t) { noteHeapUse(); },
-    [] (const volatile void* block)
-    {
-        if (block != nullptr)
-            noteHeapUse();
-    });
+[[maybe_unused]] static const int hooks =
+    __sanitizer_install_malloc_and_free_hooks ([] (const volatile void*, std::size_t) { noteHeapUse(); },
+                                               [] (const volatile void* block)
+                                               {
+                                                   if (block != nullptr)
+                                                       noteHeapUse();
+                                               });
 
 #elif defined(__GLIBC__)
 

@@ -12,10 +12,9 @@ Environment::Environment()
 {
     setEnvironmentVariable ("HOME", home.folder.getFullPathName());
 
-    for (const auto& [name, path] : { std::pair { "XDG_CONFIG_HOME", ".config" },
-                                      std::pair { "XDG_DATA_HOME", ".local/share" },
-                                      std::pair { "XDG_STATE_HOME", ".local/state" },
-                                      std::pair { "XDG_CACHE_HOME", ".cache" } })
+    for (const auto& [name, path] :
+         { std::pair { "XDG_CONFIG_HOME", ".config" }, std::pair { "XDG_DATA_HOME", ".local/share" },
+           std::pair { "XDG_STATE_HOME", ".local/state" }, std::pair { "XDG_CACHE_HOME", ".cache" } })
     {
         const auto folder = home.getChildFile (path);
         folder.createDirectory();

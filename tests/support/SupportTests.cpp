@@ -30,15 +30,11 @@ void underGuard (void (*action)())
 TEST (AllocationGuardThreads, CatchesEveryWayToUseTheHeap)
 {
     void (*const actions[])() = {
-        [] { block = new int; },
-        [] { delete static_cast<int*> (block); },
+        [] { block = new int; },         [] { delete static_cast<int*> (block); },
 #if JUCE_LINUX
-        [] { block = new Aligned[3]; },
-        [] { delete[] static_cast<Aligned*> (block); },
-        [] { block = std::malloc (8); },
-        [] { block = std::realloc (block, 4096); },
-        [] { std::free (block); },
-        [] { block = std::calloc (2, 8); },
+        [] { block = new Aligned[3]; },  [] { delete[] static_cast<Aligned*> (block); },
+        [] { block = std::malloc (8); }, [] { block = std::realloc (block, 4096); },
+        [] { std::free (block); },       [] { block = std::calloc (2, 8); },
         [] { std::free (block); },
 #endif
     };
