@@ -1,0 +1,73 @@
+#pragma once
+
+#include "core/dsp/Buffers.h"
+#include "core/dsp/FixedPoint.h"
+#include "core/dsp/Interpolation.h"
+
+namespace kiv
+{
+/** One channel's ring of past samples. Audio thread only, once built.
+
+    Delay 0 is the sample written last, during a resync too; any other delay, even a negative one, wraps round the ring.
+*/
+struct DelayBuffer
+{
+    /** The span is the number of samples that a pointer from getSamplesFrom reaches; at least 4. */
+    explicit DelayBuffer (int length, int contiguousSpan = 2 * blockSize);
+
+    int getLength() const noexcept { return length; }
+
+    /** Appends any number of samples. */
+    void write (std::span<const float>) noexcept;
+
+    /** Steps back by that many samples and fades the coming ones in over them, so that resuming after a pause records no click. */
+    void startResync (int numSamples) noexcept;
+
+    int getResyncRemaining() const noexcept { return resyncRemaining; }
+
+    void clear() noexcept { clear (0, length); }
+
+    /** Clears a part of the storage, for spreading the work over several blocks. Slots past the length are ignored. */
+    void clear (int firstSlot, int numSlots) noexcept;
+
+    /** Points at the sample with that delay; ever newer ones follow it without a wrap for the contiguous span. */
+    const float* getSamplesFrom (int delay) const noexcept
+    {
+        auto slot = int64_t { newestSlot } - delay;
+
+        if (slot < 0)
+            slot += length;
+
+        if (slot < 0 || slot >= length) [[unlikely]]
+            slot = (slot % length + length) % length;
+
+        return samples.data() + slot;
+    }
+
+    float getSample (int delay) const noexcept { return *getSamplesFrom (delay); }
+
+    /** Interpolates among the four samples from the whole part of the delay on, so it reads one sample further back than that. */
+    float readCubic (FixedPoint delay) const noexcept
+    {
+        const auto* oldest = getSamplesFrom (wholePart (delay) + 3);
+        return interpolateCubic (oldest[3], oldest[2], oldest[1], oldest[0], fractionalPart (delay));
+    }
+
+private:
+    void fadeIn (float sample) noexcept;
+    void repeatAfterEnd (int firstSlot, int numSlots) noexcept;
+    int getNextSlot() const noexcept { return newestSlot + 1 == length ? 0 : newestSlot + 1; }
+
+    int length;
+
+    /** The ring, then its start once more. */
+    DynArray<float> samples;
+
+    int newestSlot;
+    int resyncRemaining = 0;
+
+    /** The weight of the old content, as a fraction of 2^32. */
+    uint32_t resyncGain = 0;
+    uint32_t resyncStep = 0;
+};
+} // namespace kiv

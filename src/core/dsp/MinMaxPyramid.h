@@ -1,0 +1,78 @@
+#pragma once
+
+#include "core/dsp/Buffers.h"
+#include "core/dsp/FixedPoint.h"
+
+#include <atomic>
+
+namespace kiv
+{
+struct MinMax
+{
+    float min = 0.0f;
+    float max = 0.0f;
+
+    bool operator== (const MinMax&) const = default;
+};
+
+/** The recent history of a signal at every zoom: an entry of level k holds the extremes of 2^k samples.
+
+    One thread at a time writes. Views may be read on any thread meanwhile: every stored value is an atomic.
+*/
+struct MinMaxPyramid
+{
+private:
+    struct Level;
+
+public:
+    /** One level as it stood when the view was taken. It must not outlive the pyramid. */
+    struct View
+    {
+        /** Age 0 is the newest entry. What is not there (never written, cleared, or beyond the capacity) reads as silence. */
+        MinMax getEntry (int64_t age) const noexcept;
+
+        const Level* level = nullptr;
+        int capacity = 0;
+        int64_t written = 0;
+
+        /** How many entries before the newest one the picture is anchored. */
+        FixedPoint originOffset = 0;
+    };
+
+    /** Level k holds size / 2^k entries, and at least one. */
+    MinMaxPyramid (int size, int numLevels);
+
+    void push (std::span<const float> samples) noexcept;
+    void pushBlock (const Block& block) noexcept { push (block); }
+
+    /** Silences the history, in the views already taken too. It takes the same short time whatever the size. */
+    void clear() noexcept;
+
+    int getNumLevels() const noexcept { return static_cast<int> (levels.size()); }
+
+    /** For the writing thread, which hands the view on. The offset is in samples. */
+    View getView (int level, FixedPoint originOffset = 0) const noexcept;
+
+private:
+    struct Level
+    {
+        void append (std::span<const float> samples) noexcept;
+        void append (std::span<const MinMax> entries) noexcept;
+
+        /** Level 0 stores each sample once; the others store minimum and maximum in turn. */
+        DynArray<std::atomic<float>> values;
+        size_t valuesPerEntry = 0;
+        int capacity = 0;
+        size_t writePosition = 0;
+        int64_t written = 0;
+        std::atomic<int64_t> writtenAtClear { 0 };
+
+        /** Waits for its partner while the count of entries is odd. */
+        MinMax newest;
+    };
+
+    void pushChunk (std::span<const float> samples) noexcept;
+
+    DynArray<Level> levels;
+};
+} // namespace kiv

@@ -1,0 +1,86 @@
+#include "core/dsp/DelayBuffer.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+namespace kiv
+{
+namespace
+{
+/** Writes 1, 2, 3 and so on in pieces of every length from 0 to a block, and returns the last value. */
+float writeCount (DelayBuffer& ring)
+{
+    auto next = 1.0f;
+
+    for (size_t length = 0; length <= blockSize; ++length)
+    {
+        std::vector<float> piece (length);
+        std::iota (piece.begin(), piece.end(), next);
+        ring.write (piece);
+        next += float (length);
+    }
+
+    return next - 1.0f;
+}
+} // namespace
+
+TEST (DelayBuffer, ReadsAtAnyDelayAcrossTheWrap)
+{
+    for (const auto length : { 50, 301 })
+    {
+        DelayBuffer ring (length);
+        const auto newest = writeCount (ring);
+
+        for (int delay = -2 * length; delay < 3 * length; ++delay)
+            for (const auto ahead : { 0, 1, 127 })
+                ASSERT_EQ (ring.getSamplesFrom (delay)[ahead], newest - float ((delay - ahead + 10 * length) % length)) << delay;
+
+        for (int delay = 0; delay < length - 3; ++delay)
+            ASSERT_FLOAT_EQ (ring.readCubic (delay * fixedOne + fixedOne / 4), newest - float (delay) - 1.25f);
+
+        for (int slot = 0; slot < length; slot += 32)
+            ring.clear (slot, 32);
+
+        for (int delay = 0; delay < length; ++delay)
+            ASSERT_EQ (ring.getSamplesFrom (delay)[0] + ring.getSamplesFrom (delay)[127], 0.0f);
+    }
+}
+
+TEST (DelayBuffer, ResyncFadesTheNewSignalInOverTheNewestSamples)
+{
+    DelayBuffer ring (301);
+    const auto newest = writeCount (ring);
+    const Block silence {};
+
+    ring.startResync (100);
+    EXPECT_EQ (ring.getSample (0), newest - 100.0f);
+
+    ring.write (silence);
+    EXPECT_EQ (ring.getResyncRemaining(), 36);
+    ring.write (silence);
+
+    for (int i = -5; i < 128; ++i)
+        ASSERT_NEAR (ring.getSample (127 - i), (newest - 99.0f + float (i)) * std::clamp (1.0f - float (i) / 100.0f, 0.0f, 1.0f), 1e-3f) << i;
+}
+
+TEST (DelayBuffer, ASecondResyncStartsOverTheSameStretch)
+{
+    DelayBuffer ring (301);
+    const auto newest = writeCount (ring);
+
+    ring.startResync (100);
+    ring.write (Block {});
+    ring.startResync (100);
+    EXPECT_EQ (ring.getSample (0), newest - 100.0f);
+}
+
+TEST (Interpolation, BothCubicFormsFollowAParabolaExactly)
+{
+    for (const auto t : { 0.0f, 0.3f, 1.0f })
+    {
+        EXPECT_NEAR (interpolateCubic (0.0f, 1.0f, 4.0f, 9.0f, t), (1 + t) * (1 + t), 1e-6f);
+        EXPECT_NEAR (CubicWeights (t).apply (0.3f, -1.0f, 0.7f, 0.1f), interpolateCubic (0.3f, -1.0f, 0.7f, 0.1f, t), 1e-6f);
+    }
+}
+} // namespace kiv
