@@ -16,10 +16,7 @@ double blackmanHarris (double angle)
     return 0.35875 - 0.48829 * std::cos (angle) + 0.14128 * std::cos (2.0 * angle) - 0.01168 * std::cos (3.0 * angle);
 }
 
-double sqrtHann (double angle)
-{
-    return std::sqrt (0.5 - 0.5 * std::cos (angle));
-}
+double sqrtHann (double angle) { return std::sqrt (0.5 - 0.5 * std::cos (angle)); }
 } // namespace
 
 AnalysisWindow::AnalysisWindow (int size, Type type)

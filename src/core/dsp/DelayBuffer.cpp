@@ -6,7 +6,9 @@
 namespace kiv
 {
 DelayBuffer::DelayBuffer (int ringLength, int contiguousSpan)
-    : length (std::max (ringLength, 1)), samples (static_cast<size_t> (length + contiguousSpan)), newestSlot (length - 1)
+    : length (std::max (ringLength, 1)),
+      samples (static_cast<size_t> (length + contiguousSpan)),
+      newestSlot (length - 1)
 {
 }
 

@@ -20,7 +20,8 @@ struct DelayBuffer
     /** Appends any number of samples. */
     void write (std::span<const float>) noexcept;
 
-    /** Steps back by that many samples and fades the coming ones in over them, so that resuming after a pause records no click. */
+    /** Steps back by that many samples and fades the coming ones in over them, so that resuming after a pause records
+     * no click. */
     void startResync (int numSamples) noexcept;
 
     int getResyncRemaining() const noexcept { return resyncRemaining; }
@@ -46,7 +47,8 @@ struct DelayBuffer
 
     float getSample (int delay) const noexcept { return *getSamplesFrom (delay); }
 
-    /** Interpolates among the four samples from the whole part of the delay on, so it reads one sample further back than that. */
+    /** Interpolates among the four samples from the whole part of the delay on, so it reads one sample further back
+     * than that. */
     float readCubic (FixedPoint delay) const noexcept
     {
         const auto* oldest = getSamplesFrom (wholePart (delay) + 3);

@@ -28,7 +28,9 @@ SineTableEntry makeSineEntry (double index)
 
 const std::array<SineTableEntry, 1025> sineTable = tabulate<SineTableEntry, 1025> (makeSineEntry);
 
-const std::array<uint32_t, 8192> fastExp2Table = tabulate<uint32_t, 8192> ([] (double i) { return std::exp2 (i / 8192.0) * 0x1p23; });
+const std::array<uint32_t, 8192> fastExp2Table =
+    tabulate<uint32_t, 8192> ([] (double i) { return std::exp2 (i / 8192.0) * 0x1p23; });
 
-const std::array<int32_t, 1024> fastLog2Table = tabulate<int32_t, 1024> ([] (double i) { return std::log2 (1.0 + i / 1024.0) * 0x1p23; });
+const std::array<int32_t, 1024> fastLog2Table =
+    tabulate<int32_t, 1024> ([] (double i) { return std::log2 (1.0 + i / 1024.0) * 0x1p23; });
 } // namespace kiv

@@ -10,16 +10,10 @@ using FixedPoint = int64_t;
 inline constexpr FixedPoint fixedOne = FixedPoint { 1 } << 32;
 
 /** Truncates towards zero. The value must lie within the range of an int. */
-constexpr FixedPoint toFixedPoint (float samples) noexcept
-{
-    return static_cast<FixedPoint> (samples * 0x1p32f);
-}
+constexpr FixedPoint toFixedPoint (float samples) noexcept { return static_cast<FixedPoint> (samples * 0x1p32f); }
 
 /** Rounds down, also below zero. */
-constexpr int wholePart (FixedPoint position) noexcept
-{
-    return static_cast<int> (position >> 32);
-}
+constexpr int wholePart (FixedPoint position) noexcept { return static_cast<int> (position >> 32); }
 
 constexpr float fractionalPart (FixedPoint position) noexcept
 {

@@ -14,7 +14,8 @@
 
 namespace kiv
 {
-/** Four floats computed at once. Recursive filters cannot be vectorised along time, so they run four voices side by side.
+/** Four floats computed at once. Recursive filters cannot be vectorised along time, so they run four voices side by
+   side.
 
     A float converts to four copies of itself; loads and stores need no alignment.
 */
@@ -49,10 +50,16 @@ struct Float4
 
     /** Both round towards zero, within the range of an int. */
     friend Float4 trunc (Float4 a) noexcept { return Float4 (_mm_cvtepi32_ps (_mm_cvttps_epi32 (a.lanes))); }
-    void storeInts (int32_t* destination) const noexcept { _mm_storeu_si128 (reinterpret_cast<__m128i*> (destination), _mm_cvttps_epi32 (lanes)); }
+    void storeInts (int32_t* destination) const noexcept
+    {
+        _mm_storeu_si128 (reinterpret_cast<__m128i*> (destination), _mm_cvttps_epi32 (lanes));
+    }
 
     /** Turns four rows into four columns. */
-    friend void transpose (Float4& a, Float4& b, Float4& c, Float4& d) noexcept { _MM_TRANSPOSE4_PS (a.lanes, b.lanes, c.lanes, d.lanes); }
+    friend void transpose (Float4& a, Float4& b, Float4& c, Float4& d) noexcept
+    {
+        _MM_TRANSPOSE4_PS (a.lanes, b.lanes, c.lanes, d.lanes);
+    }
 
     __m128 lanes;
 #else
@@ -69,7 +76,8 @@ struct Float4
     template <typename Operation>
     static Float4 zip (Float4 a, Float4 b, Operation f) noexcept
     {
-        return { f (a.lanes[0], b.lanes[0]), f (a.lanes[1], b.lanes[1]), f (a.lanes[2], b.lanes[2]), f (a.lanes[3], b.lanes[3]) };
+        return { f (a.lanes[0], b.lanes[0]), f (a.lanes[1], b.lanes[1]), f (a.lanes[2], b.lanes[2]),
+                 f (a.lanes[3], b.lanes[3]) };
     }
 
     // clang-format off

@@ -19,7 +19,8 @@ inline Float4 vectorLog2 (Float4 x) noexcept
     constexpr auto scale = 2.0f * std::numbers::log2e_v<float>;
     const auto z = (mantissa - 1.0f) / (mantissa + 1.0f);
     const auto z2 = z * z;
-    return Float4 (_mm_cvtepi32_ps (exponent)) + z * (scale + z2 * (scale / 3.0f + z2 * (scale / 5.0f + z2 * (scale / 7.0f))));
+    return Float4 (_mm_cvtepi32_ps (exponent))
+           + z * (scale + z2 * (scale / 3.0f + z2 * (scale / 5.0f + z2 * (scale / 7.0f))));
 #else
     return Float4::zip (x, x, [] (float lane, float) { return std::log2 (lane); });
 #endif
@@ -34,7 +35,9 @@ inline Float4 vectorExp2 (Float4 x) noexcept
     const auto whole = _mm_cvtps_epi32 (x.lanes);
     const auto r = (x - Float4 (_mm_cvtepi32_ps (whole))) * std::numbers::ln2_v<float>;
     const auto r2 = r * r;
-    const auto series = (1.0f + r) + r2 * ((0.5f + r * (1.0f / 6.0f)) + r2 * ((1.0f / 24.0f + r * (1.0f / 120.0f)) + r2 * (1.0f / 720.0f)));
+    const auto series =
+        (1.0f + r)
+        + r2 * ((0.5f + r * (1.0f / 6.0f)) + r2 * ((1.0f / 24.0f + r * (1.0f / 120.0f)) + r2 * (1.0f / 720.0f)));
     return series * Float4 (_mm_castsi128_ps (_mm_slli_epi32 (_mm_add_epi32 (whole, _mm_set1_epi32 (127)), 23)));
 #else
     return Float4::zip (x, x, [] (float lane, float) { return std::exp2 (lane); });

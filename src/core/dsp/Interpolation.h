@@ -48,8 +48,5 @@ constexpr Sample smoothstep (Sample x) noexcept
 }
 
 /** Like smoothstep, with no curvature at the ends either. */
-constexpr float smootherstep (float x) noexcept
-{
-    return ((6.0f * x - 15.0f) * x + 10.0f) * x * x * x;
-}
+constexpr float smootherstep (float x) noexcept { return ((6.0f * x - 15.0f) * x + 10.0f) * x * x * x; }
 } // namespace kiv

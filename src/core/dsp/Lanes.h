@@ -23,7 +23,10 @@ template <typename Voice>
 struct Lanes
 {
     /** Takes the first four; there must be at least one. */
-    explicit Lanes (std::span<const Voice> all) noexcept : voices (all.first (std::min<size_t> (all.size(), Float4::size))) {}
+    explicit Lanes (std::span<const Voice> all) noexcept
+        : voices (all.first (std::min<size_t> (all.size(), Float4::size)))
+    {
+    }
 
     /** These leave out the spare lanes. */
     size_t size() const noexcept { return voices.size(); }
@@ -50,7 +53,8 @@ struct Lanes
     template <typename Wide, typename Function>
     Wide gatherFields (Function get) const noexcept
     {
-        const auto [a, b, c, d] = each ([&] (const Voice& voice) { return std::bit_cast<Fields<float, Wide>> (get (voice)); });
+        const auto [a, b, c, d] =
+            each ([&] (const Voice& voice) { return std::bit_cast<Fields<float, Wide>> (get (voice)); });
         Fields<Float4, Wide> fields;
 
         for (size_t i = 0; i < fields.size(); ++i)

@@ -29,7 +29,8 @@ bool update (std::atomic<float>& reading, float value) noexcept
 } // namespace
 
 LevelMeters::LevelMeters (float sampleRate, int numChannels)
-    : coefficient (std::min (blockSize / (responseSeconds * sampleRate), 1.0f)), states (static_cast<size_t> (numChannels))
+    : coefficient (std::min (blockSize / (responseSeconds * sampleRate), 1.0f)),
+      states (static_cast<size_t> (numChannels))
 {
 }
 
@@ -53,7 +54,8 @@ void LevelMeters::State::follow (const Block& block, float coefficient) noexcept
     const auto blockPeak = std::ranges::max (magnitudes.toArray());
     const auto lastPeak = peak.load (std::memory_order_relaxed);
     const auto newPeak = std::max (blockPeak, lastPeak + (blockPeak - lastPeak) * coefficient);
-    meanSquare = zeroUnlessAbove (meanSquare + (squares.sum() / blockSize - meanSquare) * coefficient, silentLevel * silentLevel);
+    meanSquare = zeroUnlessAbove (meanSquare + (squares.sum() / blockSize - meanSquare) * coefficient,
+                                  silentLevel * silentLevel);
 
     auto changed = update (rms, std::sqrt (meanSquare));
     changed |= update (peak, zeroUnlessAbove (newPeak, silentLevel));

@@ -8,20 +8,11 @@ namespace
 {
 constexpr size_t chunkSize = blockSize;
 
-MinMax toEntry (float sample) noexcept
-{
-    return { sample, sample };
-}
+MinMax toEntry (float sample) noexcept { return { sample, sample }; }
 
-MinMax toEntry (MinMax entry) noexcept
-{
-    return entry;
-}
+MinMax toEntry (MinMax entry) noexcept { return entry; }
 
-MinMax merge (MinMax a, MinMax b) noexcept
-{
-    return { std::min (a.min, b.min), std::max (a.max, b.max) };
-}
+MinMax merge (MinMax a, MinMax b) noexcept { return { std::min (a.min, b.min), std::max (a.max, b.max) }; }
 
 /** Merges neighbours into the entries of the next level, and returns how many. The output may be the input. */
 template <typename Entry>
@@ -137,6 +128,7 @@ MinMax MinMaxPyramid::View::getEntry (int64_t age) const noexcept
         return {};
 
     const auto* entry = &level->values[static_cast<size_t> (serial % capacity) * level->valuesPerEntry];
-    return { entry[0].load (std::memory_order_relaxed), entry[level->valuesPerEntry - 1].load (std::memory_order_relaxed) };
+    return { entry[0].load (std::memory_order_relaxed),
+             entry[level->valuesPerEntry - 1].load (std::memory_order_relaxed) };
 }
 } // namespace kiv

@@ -28,7 +28,8 @@ public:
     /** One level as it stood when the view was taken. It must not outlive the pyramid. */
     struct View
     {
-        /** Age 0 is the newest entry. What is not there (never written, cleared, or beyond the capacity) reads as silence. */
+        /** Age 0 is the newest entry. What is not there (never written, cleared, or beyond the capacity) reads as
+         * silence. */
         MinMax getEntry (int64_t age) const noexcept;
 
         const Level* level = nullptr;

@@ -32,7 +32,8 @@ std::unique_ptr<RealFft> RealFft::create (int size)
     return std::unique_ptr<RealFft> (new RealFft (size));
 }
 
-RealFft::RealFft (int numPoints) : size (numPoints), signal (allocateAligned (size)), spectrum (allocateAligned (size + 2))
+RealFft::RealFft (int numPoints)
+    : size (numPoints), signal (allocateAligned (size)), spectrum (allocateAligned (size + 2))
 {
     // Out of place, because FFTW's in-place transforms may allocate while they run.
     auto* bins = reinterpret_cast<fftwf_complex*> (spectrum.get());
@@ -63,10 +64,7 @@ void RealFft::transformOrdered (const float* input, float* output, Direction dir
     }
 }
 
-void RealFft::Deleter::operator() (float* memory) const noexcept
-{
-    fftwf_free (memory);
-}
+void RealFft::Deleter::operator() (float* memory) const noexcept { fftwf_free (memory); }
 
 void RealFft::Deleter::operator() (fftwf_plan_s* plan) const noexcept
 {

@@ -39,7 +39,8 @@ struct ScopesProcessor : Nocopy
     /** Adds to one channel without publishing. */
     void append (int channel, std::span<const float> samples) noexcept;
 
-    /** Shows the history as it is now, anchored that many samples before its newest one. Skipped while a Reader lives. */
+    /** Shows the history as it is now, anchored that many samples before its newest one. Skipped while a Reader lives.
+     */
     void publish (FixedPoint originOffset = 0) noexcept;
 
     /** Appends to every channel, and publishes if there was anything to append. */

@@ -9,8 +9,12 @@ namespace kiv
 template <typename Sample = float>
 struct StateVariableFilter
 {
-    /** A cubic in place of tan (pi f), f in cycles per sample. It has no pole, so any frequency gives a stable filter. */
-    static constexpr Sample prewarp (Sample frequency) noexcept { return (11.583946f * frequency * frequency + 3.1415927f) * frequency; }
+    /** A cubic in place of tan (pi f), f in cycles per sample. It has no pole, so any frequency gives a stable filter.
+     */
+    static constexpr Sample prewarp (Sample frequency) noexcept
+    {
+        return (11.583946f * frequency * frequency + 3.1415927f) * frequency;
+    }
 
     struct Coefficients
     {

@@ -56,11 +56,9 @@ TEST (Channels, VoicesAreDealtOutByRankAtConstantPower)
     const auto root2 = std::sqrt (2.0f);
     const auto own = std::sqrt (2.0f / 1.0625f);
 
-    for (const auto& [rank, numVoices, spread, expected] : { Case { 3, 5, 0.0f, { root2 } },
-                                                             Case { 0, 1, 0.0f, { 1, 1 } },
-                                                             Case { 3, 4, 0.0f, { 0, root2 } },
-                                                             Case { 1, 2, 0.0f, { 0, 1, 0, 1 } },
-                                                             Case { 0, 2, 0.5f, { own, own / 4 } } })
+    for (const auto& [rank, numVoices, spread, expected] :
+         { Case { 3, 5, 0.0f, { root2 } }, Case { 0, 1, 0.0f, { 1, 1 } }, Case { 3, 4, 0.0f, { 0, root2 } },
+           Case { 1, 2, 0.0f, { 0, 1, 0, 1 } }, Case { 0, 2, 0.5f, { own, own / 4 } } })
     {
         Levels weights (expected.size());
         computeChannelWeights (weights, rank, numVoices, spread);

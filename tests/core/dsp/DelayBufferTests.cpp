@@ -34,7 +34,8 @@ TEST (DelayBuffer, ReadsAtAnyDelayAcrossTheWrap)
 
         for (int delay = -2 * length; delay < 3 * length; ++delay)
             for (const auto ahead : { 0, 1, 127 })
-                ASSERT_EQ (ring.getSamplesFrom (delay)[ahead], newest - float ((delay - ahead + 10 * length) % length)) << delay;
+                ASSERT_EQ (ring.getSamplesFrom (delay)[ahead], newest - float ((delay - ahead + 10 * length) % length))
+                    << delay;
 
         for (int delay = 0; delay < length - 3; ++delay)
             ASSERT_FLOAT_EQ (ring.readCubic (delay * fixedOne + fixedOne / 4), newest - float (delay) - 1.25f);
@@ -61,7 +62,9 @@ TEST (DelayBuffer, ResyncFadesTheNewSignalInOverTheNewestSamples)
     ring.write (silence);
 
     for (int i = -5; i < 128; ++i)
-        ASSERT_NEAR (ring.getSample (127 - i), (newest - 99.0f + float (i)) * std::clamp (1.0f - float (i) / 100.0f, 0.0f, 1.0f), 1e-3f) << i;
+        ASSERT_NEAR (ring.getSample (127 - i),
+                     (newest - 99.0f + float (i)) * std::clamp (1.0f - float (i) / 100.0f, 0.0f, 1.0f), 1e-3f)
+            << i;
 }
 
 TEST (DelayBuffer, ASecondResyncStartsOverTheSameStretch)
@@ -80,7 +83,8 @@ TEST (Interpolation, BothCubicFormsFollowAParabolaExactly)
     for (const auto t : { 0.0f, 0.3f, 1.0f })
     {
         EXPECT_NEAR (interpolateCubic (0.0f, 1.0f, 4.0f, 9.0f, t), (1 + t) * (1 + t), 1e-6f);
-        EXPECT_NEAR (CubicWeights (t).apply (0.3f, -1.0f, 0.7f, 0.1f), interpolateCubic (0.3f, -1.0f, 0.7f, 0.1f, t), 1e-6f);
+        EXPECT_NEAR (CubicWeights (t).apply (0.3f, -1.0f, 0.7f, 0.1f), interpolateCubic (0.3f, -1.0f, 0.7f, 0.1f, t),
+                     1e-6f);
     }
 }
 } // namespace kiv

@@ -17,7 +17,8 @@ std::complex<double> directTransform (const std::vector<float>& signal, size_t b
     std::complex<double> sum;
 
     for (size_t i = 0; i < signal.size(); ++i)
-        sum += double (signal[i]) * std::polar (1.0, -2.0 * std::numbers::pi * double (bin * i) / double (signal.size()));
+        sum +=
+            double (signal[i]) * std::polar (1.0, -2.0 * std::numbers::pi * double (bin * i) / double (signal.size()));
 
     return sum;
 }
@@ -42,7 +43,10 @@ TEST (RealFft, AgreesWithADirectTransformAndComesBackScaledByItsSize)
         EXPECT_NEAR (data[1], directTransform (signal, size / 2).real(), 1e-3);
 
         for (size_t bin = 1; bin < size / 2; bin += 1 + bin / 8)
-            ASSERT_LT (std::abs (std::complex<double> (data[2 * bin], data[2 * bin + 1]) - directTransform (signal, bin)), 1e-3) << bin;
+            ASSERT_LT (
+                std::abs (std::complex<double> (data[2 * bin], data[2 * bin + 1]) - directTransform (signal, bin)),
+                1e-3)
+                << bin;
 
         fft->transformOrdered (data.data(), data.data(), RealFft::Direction::backward);
 

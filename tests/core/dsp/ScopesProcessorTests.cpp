@@ -32,7 +32,8 @@ TEST (MinMaxPyramid, EveryEntryHoldsTheExtremesOfItsSamplesHoweverTheyArrive)
 
                 if (const auto entry = (int (signal.size()) >> level) - 1 - age; entry >= 0 && age < view.capacity)
                 {
-                    const auto [low, high] = std::minmax_element (signal.begin() + (entry << level), signal.begin() + ((entry + 1) << level));
+                    const auto [low, high] = std::minmax_element (signal.begin() + (entry << level),
+                                                                  signal.begin() + ((entry + 1) << level));
                     expected = { *low, *high };
                 }
 

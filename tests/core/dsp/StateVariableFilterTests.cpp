@@ -13,7 +13,8 @@ TEST (StateVariableFilter, EachLaneHasTheResponseOfItsOwnAnaloguePrototype)
     constexpr std::array dampings { 1.0f, 0.1f, 200.0f, 2.0f };
     constexpr auto probe = 0.4;
 
-    const StateVariableFilter<Float4>::Coefficients coefficients (Float4::load (frequencies.data()), Float4::load (dampings.data()));
+    const StateVariableFilter<Float4>::Coefficients coefficients (Float4::load (frequencies.data()),
+                                                                  Float4::load (dampings.data()));
     StateVariableFilter<Float4> filter;
     std::array<std::complex<double>, 4> low {}, band {};
 
