@@ -69,6 +69,9 @@ if(LINUX)
     pkg_check_modules(juceLibraries REQUIRED IMPORTED_TARGET
         flac libcurl libjpeg libpng ogg vorbis vorbisenc vorbisfile zlib)
     target_link_libraries(kiv_juce PRIVATE PkgConfig::juceLibraries)
+
+    # For asking which program is in front.
+    target_link_libraries(kiv_juce PRIVATE xcb)
 endif()
 
 pkg_check_modules(samplerate REQUIRED IMPORTED_TARGET samplerate)

@@ -7,7 +7,7 @@ tools=(build-essential ca-certificates ccache clang-19 clang-format-19 cmake deb
 libraries=(libasound2-dev libbenchmark-dev libcurl4-openssl-dev libfftw3-dev libflac-dev libfontconfig-dev
     libfreetype-dev libgmock-dev libgtest-dev libjack-jackd2-dev libjpeg-dev libogg-dev libpng-dev libsamplerate0-dev
     libvorbis-dev libx11-dev libxcomposite-dev libxcursor-dev libxext-dev libxinerama-dev libxrandr-dev libxrender-dev
-    zlib1g-dev)
+    libxcb1-dev zlib1g-dev)
 desktop=(fonts-dejavu-core fonts-lato xdg-utils)
 testing=(imagemagick jackd2 openbox x11-utils xauth xdotool xvfb)
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "widgets/platform/ForegroundWatch.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace kiv::common
+{
+/** Owns a call-out box, and a share of its content, for as long as the box is up. Message thread only. */
+struct CallOutBoxCallback : juce::ModalComponentManager::Callback, private juce::Timer, private juce::ComponentListener
+{
+    /** Shows the content in a modal box that points at an area of the parent, or of the screen when there is none.
+
+        The box, valid until then, closes when it is dismissed, when the parent is deleted or, unless it is
+        kept open in the background, when another program comes to the front.
+    */
+    static juce::CallOutBox& launchAsynchronously (std::shared_ptr<juce::Component> content, juce::Rectangle<int> area,
+                                                   juce::Component* parent, bool keepOpenInBackground = false);
+
+    ~CallOutBoxCallback() override;
+
+private:
+    CallOutBoxCallback (std::shared_ptr<juce::Component>, juce::Rectangle<int> area, juce::Component* boxParent);
+
+    void modalStateFinished (int) override {}
+    void timerCallback() override;
+    void componentBeingDeleted (juce::Component&) override;
+
+    std::shared_ptr<juce::Component> content;
+    std::unique_ptr<juce::CallOutBox> box;
+    juce::WeakReference<juce::Component> parent;
+    ForegroundWatch foregroundWatch;
+};
+} // namespace kiv::common

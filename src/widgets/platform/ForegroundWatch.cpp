@@ -1,0 +1,86 @@
+#include "widgets/platform/ForegroundWatch.h"
+
+#include <juce_core/juce_core.h>
+
+#if JUCE_LINUX
+    #include <unistd.h>
+    #include <xcb/xcb.h>
+#elif JUCE_WINDOWS
+    #include <windows.h>
+#endif
+
+namespace kiv
+{
+#if JUCE_LINUX
+/** XCB returns an error, where Xlib would end the host's process when the window has just closed. */
+struct ForegroundWatch::Native
+{
+    Native() : connection (xcb_connect (nullptr, nullptr), xcb_disconnect) {}
+
+    bool isAnotherProcessInFront() const
+    {
+        if (xcb_connection_has_error (connection.get()) != 0)
+            return false;
+
+        const auto root = xcb_setup_roots_iterator (xcb_get_setup (connection.get())).data->root;
+        const auto window = readProperty (root, "_NET_ACTIVE_WINDOW");
+        const auto process = window != 0 ? readProperty (window, "_NET_WM_PID") : 0;
+        return process != 0 && process != static_cast<uint32_t> (getpid());
+    }
+
+private:
+    struct Free
+    {
+        void operator() (void* reply) const { std::free (reply); }
+    };
+
+    template <typename Type>
+    using Reply = std::unique_ptr<Type, Free>;
+
+    /** Zero when the window has no such property. */
+    uint32_t readProperty (xcb_window_t window, std::string_view name) const
+    {
+        auto* server = connection.get();
+        const auto atomRequest = xcb_intern_atom (server, 1, static_cast<uint16_t> (name.size()), name.data());
+        const Reply<xcb_intern_atom_reply_t> atom (xcb_intern_atom_reply (server, atomRequest, nullptr));
+
+        if (atom == nullptr || atom->atom == XCB_ATOM_NONE)
+            return 0;
+
+        const auto request = xcb_get_property (server, 0, window, atom->atom, XCB_ATOM_ANY, 0, 1);
+        const Reply<xcb_get_property_reply_t> property (xcb_get_property_reply (server, request, nullptr));
+
+        if (property == nullptr || property->format != 32 || property->value_len == 0)
+            return 0;
+
+        return *static_cast<const uint32_t*> (xcb_get_property_value (property.get()));
+    }
+
+    std::unique_ptr<xcb_connection_t, void (*) (xcb_connection_t*)> connection;
+};
+#elif JUCE_WINDOWS
+struct ForegroundWatch::Native
+{
+    bool isAnotherProcessInFront() const
+    {
+        DWORD process = 0;
+
+        if (const auto window = GetForegroundWindow())
+            GetWindowThreadProcessId (window, &process);
+
+        return process != 0 && process != GetCurrentProcessId();
+    }
+};
+#else
+struct ForegroundWatch::Native
+{
+    bool isAnotherProcessInFront() const { return ! juce::Process::isForegroundProcess(); }
+};
+#endif
+
+ForegroundWatch::ForegroundWatch() : native (std::make_unique<Native>()) {}
+
+ForegroundWatch::~ForegroundWatch() = default;
+
+bool ForegroundWatch::isAnotherProcessInFront() const { return native->isAnotherProcessInFront(); }
+} // namespace kiv
