@@ -16,8 +16,9 @@ target_include_directories(kiv_test_support PUBLIC tests)
 target_link_libraries(kiv_test_support PUBLIC kiv kiv_warnings GTest::gmock GTest::gtest)
 target_precompile_headers(kiv_test_support PRIVATE cmake/Precompiled.h <gmock/gmock.h> <gtest/gtest.h>)
 
-set_source_files_properties(tests/support/AllocationGuard.cpp PROPERTIES
-    COMPILE_DEFINITIONS KIV_SANITIZED=$<BOOL:${KIV_SANITIZERS}>)
+if(KIV_SANITIZERS)
+    set_source_files_properties(tests/support/AllocationGuard.cpp PROPERTIES COMPILE_DEFINITIONS KIV_SANITIZED=1)
+endif()
 
 foreach(shell kiv_plugin kiv_app)
     if(TARGET ${shell})
@@ -58,7 +59,9 @@ set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${PROJECT_BINARY_DIR}
 
 if(KIV_VALIDATE_VST3 AND KIV_ON_DEBIAN AND TARGET kiv_plugin_VST3)
     set(validator "${KIV_CACHE_FOLDER}/vst3-validator")
-    add_custom_target(kiv_validator ALL COMMAND "${PROJECT_SOURCE_DIR}/scripts/build-validator.sh" "${validator}" VERBATIM)
+    add_custom_target(kiv_validator ALL
+        COMMAND "${PROJECT_SOURCE_DIR}/scripts/build-validator.sh" "${validator}"
+        VERBATIM)
 
     set(validatorHome "${PROJECT_BINARY_DIR}/validator-home")
     add_test(NAME Vst3Validator COMMAND ${testLauncher} "${validator}" -e "${KIV_VST3_BUNDLE}")

@@ -2,8 +2,8 @@
 
 sourceSuite=trixie
 
-# The mirror that this system takes Debian's main archive from.
-# The second question is for a system whose package lists have been cleaned away.
+# The mirror that this system takes Debian's main archive from. The second question is for a system whose package
+# lists have been cleaned away.
 debianMirror() {
     local targets=(apt-get indextargets --format '$(REPO_URI)') release
     release=$(source /etc/os-release && echo "${VERSION_CODENAME:-}")
