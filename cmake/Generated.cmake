@@ -39,8 +39,9 @@ kiv_embed(files "${resourceNames}" "${resourceFiles}")
 set(KIV_LATO_FOLDER /usr/share/fonts/truetype/lato CACHE PATH "The folder that holds Lato-Regular.ttf and its family")
 set(KIV_LATO_LICENCE /usr/share/doc/fonts-lato/copyright CACHE FILEPATH "The text of Lato's licence")
 
+# The thin faces are the family's Light ones: anything finer fades away at the size of a title.
 set(fontNames regular bold italic thin thin_italic black)
-set(fontFiles Regular Bold Italic Hairline HairlineItalic Black)
+set(fontFiles Regular Bold Italic Light LightItalic Black)
 list(TRANSFORM fontNames REPLACE ".+" "lato_\\0_ttf")
 list(TRANSFORM fontFiles REPLACE ".+" "${KIV_LATO_FOLDER}/Lato-\\0.ttf")
 kiv_embed(fonts "${fontNames};lato_licence_txt" "${fontFiles};${KIV_LATO_LICENCE}")

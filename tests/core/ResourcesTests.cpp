@@ -9,8 +9,8 @@ TEST (Resources, HoldTheFontsWhole)
 {
     for (const auto& [name, style] :
          { std::pair { "lato_regular_ttf", "Regular" }, std::pair { "lato_bold_ttf", "Bold" },
-           std::pair { "lato_italic_ttf", "Italic" }, std::pair { "lato_thin_ttf", "Hairline" },
-           std::pair { "lato_thin_italic_ttf", "Hairline Italic" }, std::pair { "lato_black_ttf", "Black" } })
+           std::pair { "lato_italic_ttf", "Italic" }, std::pair { "lato_thin_ttf", "Light" },
+           std::pair { "lato_thin_italic_ttf", "Light Italic" }, std::pair { "lato_black_ttf", "Black" } })
     {
         auto size = 0;
         const auto* data = getNamedResource (name, size);

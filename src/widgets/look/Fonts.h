@@ -11,8 +11,8 @@ enum class Lato
     italic,
     bold,
     black,
-    hairline,
-    hairlineItalic
+    thin,
+    thinItalic
 };
 
 /** Made on first use and kept until JUCE shuts down. Message thread only. */

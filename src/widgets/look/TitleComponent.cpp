@@ -16,8 +16,8 @@ constexpr float anyHeight = 14.0f;
 TitleComponent::TitleComponent (const juce::String& title)
     : words (juce::StringArray::fromTokens (title, true)),
       first (words.size() > 1 ? words[0] : juce::String(), makeFont (Lato::regular, anyHeight)),
-      second (words[words.size() > 1 ? 1 : 0], makeFont (Lato::hairline, anyHeight)),
-      third (words[2], makeFont (Lato::hairlineItalic, anyHeight)),
+      second (words[words.size() > 1 ? 1 : 0], makeFont (Lato::thin, anyHeight)),
+      third (words[2], makeFont (Lato::thinItalic, anyHeight)),
       separator (utf8 ("❘"), makeFont (Lato::black, anyHeight))
 {
     if (first.getText().isNotEmpty())

@@ -1,0 +1,116 @@
+#include "widgets/graduations/GraduationLayout.h"
+#include "widgets/graduations/GraduationValueIndicator.h"
+
+#include <gtest/gtest.h>
+
+namespace kiv
+{
+TEST (Graduations, TicksFallOnAPowerOfTenAndShrinkByRank)
+{
+    GraduationComponent inner ({ .steps = { 10, 5 }, .minimumSpacing = 20.0f });
+    inner.setSize (200, 40);
+    const auto ticks = GraduationLayout (inner).ticks;
+    ASSERT_EQ (ticks.size(), 9u);
+    EXPECT_NEAR (ticks[2].getX(), 60.0f, 0.001f);
+    EXPECT_FLOAT_EQ (ticks[2].getHeight(), 10.0f);
+    EXPECT_FLOAT_EQ (ticks[4].getHeight(), 20.0f);
+
+    GraduationComponent whole ({ .horizontal = false,
+                                 .reversed = true,
+                                 .includeFirst = true,
+                                 .includeLast = true,
+                                 .minimumSpacing = 20.0f,
+                                 .tickThickness = 1.0f });
+    whole.setSize (40, 200);
+    const auto withEnds = GraduationLayout (whole).ticks;
+    ASSERT_EQ (withEnds.size(), 11u);
+    EXPECT_NEAR (withEnds.front().getY(), 198.0f, 0.001f);
+    EXPECT_NEAR (withEnds.back().getY(), 0.0f, 0.001f);
+}
+
+TEST (Graduations, FollowTheSkewAndTheVisibleSpan)
+{
+    GraduationComponent axis ({ .includeFirst = true, .tickThickness = 0.0f, .visibleEnd = 0.55f });
+    axis.setSize (200, 40);
+    axis.setNormalisableRange ({ 0.0f, 1.0f, 0.0f, 2.0f });
+    EXPECT_NEAR (GraduationLayout (axis).ticks.back().getX(), 50.0f, 0.001f);
+
+    axis.setNormalisableRange ({ 0.05f, 1.0f, 0.0f, 0.5f });
+
+    for (const auto& tick : GraduationLayout (axis).ticks)
+        EXPECT_TRUE (tick.isFinite());
+}
+
+TEST (Graduations, NumbersNeverOverlapOrLeaveTheAxis)
+{
+    GraduationComponent axis ({ .includeFirst = true, .includeLast = true, .text = { .show = true } });
+    axis.setRange ({ 1000.0f, 1300.0f });
+    axis.setSize (200, 40);
+
+    const GraduationLayout layout (axis);
+    ASSERT_GT (layout.numbers.size(), 2u);
+    EXPECT_LT (layout.numbers.size(), layout.ticks.size());
+    EXPECT_EQ (layout.numbers.front().text, "1000");
+
+    auto right = 0.0f;
+
+    for (const auto& number : layout.numbers)
+        EXPECT_GE (number.box.getX(), std::exchange (right, number.box.getRight()));
+
+    EXPECT_LE (right, 200.0f);
+
+    axis.setSize (100, 40);
+    EXPECT_TRUE (GraduationLayout (axis).numbers.empty());
+}
+
+TEST (Graduations, ASenselessSpanDrawsNothing)
+{
+    constexpr auto infinity = std::numeric_limits<float>::infinity();
+    GraduationComponent axis ({ .includeFirst = true, .includeLast = true });
+    EXPECT_TRUE (GraduationLayout (axis).ticks.empty());
+    axis.setSize (200, 40);
+
+    for (const auto& [start, end] : { std::pair { 1.0f, 1.0f },
+                                      { 2.0f, 1.0f },
+                                      { -infinity, 0.0f },
+                                      { 0.0f, std::nanf ("") },
+                                      { 1.0e20f, std::nextafter (1.0e20f, infinity) } })
+    {
+        axis.setStartAndEnd (start, end);
+        EXPECT_TRUE (GraduationLayout (axis).ticks.empty()) << start << " to " << end;
+    }
+}
+
+TEST (Graduations, TheIndicatorTravelsAlongItsAxisWithTheFieldItFollows)
+{
+    juce::Component parent;
+    PositionSource field, otherField;
+    GraduationComponent axis ({ .horizontal = false, .reversed = true });
+    parent.addAndMakeVisible (axis);
+    axis.setBounds (10, 20, 100, 200);
+    axis.setRange ({ 0.0f, 40.0f });
+
+    {
+        GraduationValueIndicator indicator (axis, &field);
+        parent.addChildComponent (indicator);
+
+        field.listeners.call (&PositionSource::Listener::positionIndicated, 0.9f, 0.25f);
+        EXPECT_EQ (indicator.getText(), "10");
+        EXPECT_EQ (indicator.getBounds().getCentreY(), 170);
+
+        axis.setEnd (80.0f);
+        EXPECT_EQ (indicator.getText(), "20");
+
+        indicator.follow (&otherField);
+        otherField.listeners.call (&PositionSource::Listener::positionIndicated, 0.0f, 1.0f);
+        EXPECT_EQ (indicator.getY(), axis.getY());
+
+        field.listeners.call (&PositionSource::Listener::indicationCleared);
+        EXPECT_TRUE (indicator.isVisible());
+        otherField.listeners.call (&PositionSource::Listener::indicationCleared);
+        EXPECT_FALSE (indicator.isVisible());
+    }
+
+    EXPECT_TRUE (otherField.listeners.isEmpty());
+}
+} // namespace kiv
