@@ -58,6 +58,9 @@ target_compile_definitions(kiv_juce
         JUCE_JACK_CLIENT_NAME="${KIV_PRODUCT_NAME}"
         $<$<PLATFORM_ID:Windows>:JUCE_MODULE_AVAILABLE_juce_audio_plugin_client=1>)
 
+# JUCE's warnings are not ours to mend.
+target_compile_options(kiv_juce PRIVATE -w)
+
 if(KIV_SANITIZERS MATCHES undefined)
     target_compile_options(kiv_juce PRIVATE -fno-sanitize=undefined)
 endif()

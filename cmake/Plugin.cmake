@@ -10,6 +10,9 @@ if(EXISTS "${PROJECT_SOURCE_DIR}/src/plugin/Processor.cpp")
     set(pluginFormats FORMATS VST3 AAX)
 endif()
 
+# Writing the manifest runs the plug-in. What a sanitizer finds there belongs in a test's report, not in a failed build.
+string(COMPARE EQUAL "${KIV_SANITIZERS}" "" writeManifest)
+
 juce_add_plugin(kiv_plugin
     ${pluginFormats}
     PRODUCT_NAME "${KIV_PRODUCT_NAME}"
@@ -20,6 +23,7 @@ juce_add_plugin(kiv_plugin
     PLUGIN_MANUFACTURER_CODE KivT
     PLUGIN_CODE Ostn
     VST3_CATEGORIES Fx
+    VST3_AUTO_MANIFEST ${writeManifest}
     NEEDS_MIDI_INPUT TRUE
     EDITOR_WANTS_KEYBOARD_FOCUS TRUE)
 
@@ -43,5 +47,4 @@ if(KIV_SANITIZERS)
     # The sanitizer's run-time is in the program that loads the plug-in.
     target_link_options(kiv_plugin_VST3 PRIVATE LINKER:-z,undefs)
     target_compile_options(kiv_plugin_VST3 PRIVATE -fno-sanitize=undefined)
-    target_compile_options(juce_vst3_helper PRIVATE -fno-sanitize=undefined)
 endif()

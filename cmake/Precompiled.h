@@ -1,6 +1,14 @@
 // Precompiled for all our sources. None of our own headers belongs here: a change to it would rebuild everything.
 #pragma once
 
+// clang 19 reports the deprecated function that libstdc++ 12's own std::stable_sort calls.
+#if defined(__clang__)
+    #pragma clang diagnostic push
+    #pragma clang diagnostic ignored "-Wdeprecated-declarations"
+    #include <memory>
+    #pragma clang diagnostic pop
+#endif
+
 #include <algorithm>
 #include <array>
 #include <atomic>
