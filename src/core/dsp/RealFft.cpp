@@ -14,6 +14,7 @@ constexpr int maxSize = 1 << 26;
 
 // Executing a plan is the only thing that FFTW lets two threads do at once.
 std::mutex plannerMutex;
+int numPlans = 0;
 
 float* allocateAligned (int numFloats)
 {
@@ -41,6 +42,7 @@ RealFft::RealFft (int numPoints)
     const std::scoped_lock lock (plannerMutex);
     forwardPlan.reset (fftwf_plan_dft_r2c_1d (size, signal.get(), bins, FFTW_ESTIMATE));
     backwardPlan.reset (fftwf_plan_dft_c2r_1d (size, bins, signal.get(), FFTW_ESTIMATE));
+    numPlans += 2;
 }
 
 void RealFft::transformOrdered (const float* input, float* output, Direction direction) noexcept
@@ -70,5 +72,9 @@ void RealFft::Deleter::operator() (fftwf_plan_s* plan) const noexcept
 {
     const std::scoped_lock lock (plannerMutex);
     fftwf_destroy_plan (plan);
+
+    // The planner's own tables would be lost each time a host unloads the plug-in.
+    if (--numPlans == 0)
+        fftwf_cleanup();
 }
 } // namespace kiv
