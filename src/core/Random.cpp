@@ -1,0 +1,29 @@
+#include "core/Random.h"
+
+#include <atomic>
+#include <random>
+
+namespace kiv
+{
+namespace
+{
+    std::atomic<std::uint32_t> randomState { std::random_device()() };
+}
+
+std::uint32_t nextRandom() noexcept
+{
+    const auto next = advanceRandom (randomState.load (std::memory_order_relaxed));
+    randomState.store (next, std::memory_order_relaxed);
+    return next;
+}
+
+float nextBipolarRandom() noexcept
+{
+    return static_cast<float> (static_cast<std::int32_t> (nextRandom())) * 0x1p-31f;
+}
+
+void seedRandom (std::uint32_t seed) noexcept
+{
+    randomState.store (seed, std::memory_order_relaxed);
+}
+} // namespace kiv
