@@ -4,15 +4,15 @@ namespace kiv
 {
 namespace
 {
-    // The first two add up to a pale neutral, so a voice's tint shows how far it leans to one side.
-    constexpr std::array<juce::uint32, 8> channelPalette { 0xff3fa9f5, 0xffff8a4c, 0xff5fd38d, 0xffe868c8,
-                                                           0xfff2d24b, 0xff9a86ff, 0xff3fd8d0, 0xffff6470 };
-    constexpr float hueShiftPerRound = 0.045f;
+// The first two add up to a pale neutral, so a voice's tint shows how far it leans to one side.
+constexpr std::array<juce::uint32, 8> channelPalette { 0xff3fa9f5, 0xffff8a4c, 0xff5fd38d, 0xffe868c8,
+                                                       0xfff2d24b, 0xff9a86ff, 0xff3fd8d0, 0xffff6470 };
+constexpr float hueShiftPerRound = 0.045f;
 
-    juce::uint8 addShare (juce::uint8 sum, juce::uint8 component, int share)
-    {
-        return static_cast<juce::uint8> (std::min (255, sum + ((component * share) >> 8)));
-    }
+juce::uint8 addShare (juce::uint8 sum, juce::uint8 component, int share)
+{
+    return static_cast<juce::uint8> (std::min (255, sum + ((component * share) >> 8)));
+}
 } // namespace
 
 juce::Colour ChannelInfos::getChannelColour (int channel) const
@@ -23,10 +23,7 @@ juce::Colour ChannelInfos::getChannelColour (int channel) const
     return round == 0 ? colour : colour.withRotatedHue (static_cast<float> (round) * hueShiftPerRound);
 }
 
-juce::String ChannelInfos::getChannelName (int channel) const
-{
-    return "Channel " + juce::String (channel + 1);
-}
+juce::String ChannelInfos::getChannelName (int channel) const { return "Channel " + juce::String (channel + 1); }
 
 juce::Colour ChannelInfos::getMixedColour (float spread, int rank, int numVoices) const
 {
@@ -43,7 +40,8 @@ juce::Colour ChannelInfos::getMixedColour (float spread, int rank, int numVoices
     if (! (totalWeight > 0.0f && std::isfinite (totalWeight)))
         return mixed;
 
-    const auto gain = std::pow (totalWeight, static_cast<float> (1 - numChannels) / static_cast<float> (numChannels + 4));
+    const auto gain =
+        std::pow (totalWeight, static_cast<float> (1 - numChannels) / static_cast<float> (numChannels + 4));
 
     for (int channel = 0; channel < numChannels; ++channel)
     {

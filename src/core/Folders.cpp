@@ -4,8 +4,8 @@ namespace kiv
 {
 namespace
 {
-    constexpr auto productFolderName = "KIV Tools Ostinel";
-    constexpr auto patchesFolderName = "Patches";
+constexpr auto productFolderName = "KIV Tools Ostinel";
+constexpr auto patchesFolderName = "Patches";
 } // namespace
 
 juce::File getUserDataDirectory()
@@ -28,10 +28,7 @@ juce::File getCommonPatchesDirectory()
         .getChildFile (patchesFolderName);
 }
 
-juce::File getUserPatchesDirectory()
-{
-    return getUserDataDirectory().getChildFile (patchesFolderName);
-}
+juce::File getUserPatchesDirectory() { return getUserDataDirectory().getChildFile (patchesFolderName); }
 
 bool isInPatchLibrary (const juce::File& file)
 {

@@ -7,7 +7,7 @@ namespace kiv
 {
 namespace
 {
-    std::atomic<std::uint32_t> randomState { std::random_device()() };
+std::atomic<std::uint32_t> randomState { std::random_device()() };
 }
 
 std::uint32_t nextRandom() noexcept
@@ -17,13 +17,7 @@ std::uint32_t nextRandom() noexcept
     return next;
 }
 
-float nextBipolarRandom() noexcept
-{
-    return static_cast<float> (static_cast<std::int32_t> (nextRandom())) * 0x1p-31f;
-}
+float nextBipolarRandom() noexcept { return static_cast<float> (static_cast<std::int32_t> (nextRandom())) * 0x1p-31f; }
 
-void seedRandom (std::uint32_t seed) noexcept
-{
-    randomState.store (seed, std::memory_order_relaxed);
-}
+void seedRandom (std::uint32_t seed) noexcept { randomState.store (seed, std::memory_order_relaxed); }
 } // namespace kiv

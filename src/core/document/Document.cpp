@@ -108,7 +108,8 @@ void Document::addMissingProperties()
     for (const auto& [id, defaultValue] : defaultProperties)
     {
         if (auto node = findNode (id); ! node.isValid())
-            state.appendChild ({ nodes::data, { { attributes::id, id.toString() }, { attributes::value, defaultValue } } }, nullptr);
+            state.appendChild (
+                { nodes::data, { { attributes::id, id.toString() }, { attributes::value, defaultValue } } }, nullptr);
         else if (! node.hasProperty (attributes::value))
             node.setProperty (attributes::value, defaultValue, nullptr);
     }
@@ -248,18 +249,9 @@ void Document::valueTreePropertyChanged (juce::ValueTree& node, const juce::Iden
             source->sendChangeMessage (false);
 }
 
-void Document::valueTreeChildAdded (juce::ValueTree&, juce::ValueTree&)
-{
-    noteChange();
-}
+void Document::valueTreeChildAdded (juce::ValueTree&, juce::ValueTree&) { noteChange(); }
 
-void Document::valueTreeChildRemoved (juce::ValueTree&, juce::ValueTree&, int)
-{
-    noteChange();
-}
+void Document::valueTreeChildRemoved (juce::ValueTree&, juce::ValueTree&, int) { noteChange(); }
 
-void Document::valueTreeChildOrderChanged (juce::ValueTree&, int, int)
-{
-    noteChange();
-}
+void Document::valueTreeChildOrderChanged (juce::ValueTree&, int, int) { noteChange(); }
 } // namespace kiv

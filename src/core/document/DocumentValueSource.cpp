@@ -5,7 +5,8 @@
 
 namespace kiv
 {
-Document::ValueSource::ValueSource (Document& owner, const juce::Identifier& childId, const juce::Identifier& attributeName, bool writesAreEdits)
+Document::ValueSource::ValueSource (Document& owner, const juce::Identifier& childId,
+                                    const juce::Identifier& attributeName, bool writesAreEdits)
     : id (childId), attribute (attributeName), isEdit (writesAreEdits), document (&owner)
 {
 }
@@ -40,7 +41,8 @@ void Document::ValueSource::setValue (const juce::var& newValue)
     {
         // The undo manager refuses actions while it undoes or redoes.
         auto& undoManager = document->getUndoManager();
-        document->findNode (id).setProperty (attribute, newValue, undoManager.isPerformingUndoRedo() ? nullptr : &undoManager);
+        document->findNode (id).setProperty (attribute, newValue,
+                                             undoManager.isPerformingUndoRedo() ? nullptr : &undoManager);
     }
     else
     {

@@ -7,7 +7,8 @@ namespace kiv
 /** One attribute of a document's root or of one of its children, found anew at each use so that it survives loads. */
 struct Document::ValueSource final : juce::Value::ValueSource
 {
-    ValueSource (Document& owner, const juce::Identifier& childId, const juce::Identifier& attributeName, bool writesAreEdits);
+    ValueSource (Document& owner, const juce::Identifier& childId, const juce::Identifier& attributeName,
+                 bool writesAreEdits);
 
     juce::var getValue() const override;
     void setValue (const juce::var& newValue) override;

@@ -8,21 +8,21 @@ namespace kiv
 {
 namespace
 {
-    void reportMidi (MappedDocument::Listener& listener, MappableParameter& parameter)
-    {
-        if (const auto node = parameter.getNode().tree; node.hasProperty (attributes::midi))
-            listener.midiMappingChanged (parameter, node[attributes::midi].toString());
-        else
-            listener.midiMappingRemoved (parameter);
-    }
+void reportMidi (MappedDocument::Listener& listener, MappableParameter& parameter)
+{
+    if (const auto node = parameter.getNode().tree; node.hasProperty (attributes::midi))
+        listener.midiMappingChanged (parameter, node[attributes::midi].toString());
+    else
+        listener.midiMappingRemoved (parameter);
+}
 
-    void reportAutomation (MappedDocument::Listener& listener, MappableParameter& parameter)
-    {
-        if (const auto node = parameter.getNode().tree; node.hasProperty (attributes::automation))
-            listener.automationChanged (parameter, static_cast<int> (node[attributes::automation]));
-        else
-            listener.automationRemoved (parameter);
-    }
+void reportAutomation (MappedDocument::Listener& listener, MappableParameter& parameter)
+{
+    if (const auto node = parameter.getNode().tree; node.hasProperty (attributes::automation))
+        listener.automationChanged (parameter, static_cast<int> (node[attributes::automation]));
+    else
+        listener.automationRemoved (parameter);
+}
 } // namespace
 
 MappedDocument::~MappedDocument()
@@ -40,10 +40,7 @@ void MappedDocument::addMappingListener (Listener* listener)
     reportMappings (*listener);
 }
 
-void MappedDocument::releaseState()
-{
-    disconnectTargets();
-}
+void MappedDocument::releaseState() { disconnectTargets(); }
 
 Error MappedDocument::adoptState()
 {

@@ -4,33 +4,34 @@ namespace kiv
 {
 namespace
 {
-    /** A callback that listens to one parameter for as long as it lives. */
-    struct Subscription : juce::AudioProcessorParameter::Listener
+/** A callback that listens to one parameter for as long as it lives. */
+struct Subscription : juce::AudioProcessorParameter::Listener
+{
+    Subscription (FloatParameter& watched, std::function<void (float)> function)
+        : parameter (watched), callback (std::move (function))
     {
-        Subscription (FloatParameter& watched, std::function<void (float)> function)
-            : parameter (watched), callback (std::move (function))
-        {
-        }
-
-        void deliver() const { callback (parameter.getRealValue()); }
-        void parameterGestureChanged (int, bool) final {}
-
-        FloatParameter& parameter;
-        const std::function<void (float)> callback;
-    };
-
-    template <typename Entry, typename... Extra>
-    void subscribe (std::vector<std::unique_ptr<Entry>>& entries, Document& document, ParameterListener::Callbacks& callbacks, Extra&... extra)
-    {
-        for (auto& [id, callback] : callbacks)
-            entries.push_back (std::make_unique<Entry> (document.getParameter (id), std::move (callback), extra...));
-
-        for (auto& entry : entries)
-        {
-            entry->parameter.addListener (entry.get());
-            entry->deliver();
-        }
     }
+
+    void deliver() const { callback (parameter.getRealValue()); }
+    void parameterGestureChanged (int, bool) final {}
+
+    FloatParameter& parameter;
+    const std::function<void (float)> callback;
+};
+
+template <typename Entry, typename... Extra>
+void subscribe (std::vector<std::unique_ptr<Entry>>& entries, Document& document,
+                ParameterListener::Callbacks& callbacks, Extra&... extra)
+{
+    for (auto& [id, callback] : callbacks)
+        entries.push_back (std::make_unique<Entry> (document.getParameter (id), std::move (callback), extra...));
+
+    for (auto& entry : entries)
+    {
+        entry->parameter.addListener (entry.get());
+        entry->deliver();
+    }
+}
 } // namespace
 
 struct ParameterListener::Entry final : Subscription

@@ -7,21 +7,15 @@ namespace kiv
 {
 namespace
 {
-    FloatParameter& getParameter (const ParameterNode& node)
-    {
-        return *node.document.findParameter (node.tree[attributes::id]);
-    }
+FloatParameter& getParameter (const ParameterNode& node)
+{
+    return *node.document.findParameter (node.tree[attributes::id]);
+}
 } // namespace
 
-juce::UndoManager& ParameterNode::getUndoManager() const noexcept
-{
-    return document.getUndoManager();
-}
+juce::UndoManager& ParameterNode::getUndoManager() const noexcept { return document.getUndoManager(); }
 
-juce::String ParameterNode::getParameterName() const
-{
-    return getParameter (*this).getQualifiedName();
-}
+juce::String ParameterNode::getParameterName() const { return getParameter (*this).getQualifiedName(); }
 
 void ParameterNode::learnMidi() const
 {

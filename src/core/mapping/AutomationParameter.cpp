@@ -3,7 +3,8 @@
 namespace kiv
 {
 AutomationParameter::AutomationParameter (int number)
-    : FloatParameter ("automation_" + juce::String (number), "Automation " + juce::String (number), {}, { 0.0f, 1.0f }, 0.0f, 0.0f),
+    : FloatParameter ("automation_" + juce::String (number), "Automation " + juce::String (number), {}, { 0.0f, 1.0f },
+                      0.0f, 0.0f),
       slotNumber (number)
 {
 }

@@ -4,8 +4,8 @@ namespace kiv
 {
 namespace
 {
-    constexpr float largestDataByte = 127.0f;
-    constexpr float largestPitchWheel = 16383.0f;
+constexpr float largestDataByte = 127.0f;
+constexpr float largestPitchWheel = 16383.0f;
 } // namespace
 
 void MidiControl::markParameter (MappableParameter& parameter, bool isConnected)
@@ -28,10 +28,7 @@ std::optional<float> MidiControl::takePendingValue() noexcept
     return isHolding() ? std::nullopt : std::optional (value);
 }
 
-juce::String CCMidiControl::getKey() const
-{
-    return juce::String (channel) + "/cc:" + juce::String (number);
-}
+juce::String CCMidiControl::getKey() const { return juce::String (channel) + "/cc:" + juce::String (number); }
 
 juce::String CCMidiControl::getDisplayName() const
 {
@@ -43,10 +40,7 @@ juce::MidiMessage CCMidiControl::makeMessage (float value) const noexcept
     return juce::MidiMessage::controllerEvent (channel, number, juce::roundToInt (value * largestDataByte));
 }
 
-juce::String NoteMidiControl::getKey() const
-{
-    return juce::String (channel) + "/note:" + juce::String (number);
-}
+juce::String NoteMidiControl::getKey() const { return juce::String (channel) + "/note:" + juce::String (number); }
 
 juce::String NoteMidiControl::getDisplayName() const
 {
@@ -56,18 +50,13 @@ juce::String NoteMidiControl::getDisplayName() const
 juce::MidiMessage NoteMidiControl::makeMessage (float value) const noexcept
 {
     const auto velocity = static_cast<juce::uint8> (juce::roundToInt (value * largestDataByte));
-    return velocity > 0 ? juce::MidiMessage::noteOn (channel, number, velocity) : juce::MidiMessage::noteOff (channel, number);
+    return velocity > 0 ? juce::MidiMessage::noteOn (channel, number, velocity)
+                        : juce::MidiMessage::noteOff (channel, number);
 }
 
-juce::String PitchMidiControl::getKey() const
-{
-    return juce::String (channel) + "/pitch";
-}
+juce::String PitchMidiControl::getKey() const { return juce::String (channel) + "/pitch"; }
 
-juce::String PitchMidiControl::getDisplayName() const
-{
-    return "Ch: " + juce::String (channel) + " / Pitch wheel";
-}
+juce::String PitchMidiControl::getDisplayName() const { return "Ch: " + juce::String (channel) + " / Pitch wheel"; }
 
 juce::MidiMessage PitchMidiControl::makeMessage (float value) const noexcept
 {

@@ -6,7 +6,8 @@
 
 namespace kiv
 {
-bool ModulatedDocument::Connections::connect (ModulationSource& source, ModulatedParameter& parameter, bool nameUndoStep, bool zeroRange)
+bool ModulatedDocument::Connections::connect (ModulationSource& source, ModulatedParameter& parameter,
+                                              bool nameUndoStep, bool zeroRange)
 {
     if (parameter.getConnections().findObstacle (source))
         return false;
@@ -16,7 +17,8 @@ bool ModulatedDocument::Connections::connect (ModulationSource& source, Modulate
     if (nameUndoStep)
         node.getUndoManager().beginNewTransaction ("connect " + source.getDisplayName() + " to " + parameter.name);
 
-    const juce::ValueTree wire (nodes::modulation, { { attributes::source, source.getId() }, { attributes::scale, zeroRange ? 0.0 : 1.0 } });
+    const juce::ValueTree wire (
+        nodes::modulation, { { attributes::source, source.getId() }, { attributes::scale, zeroRange ? 0.0 : 1.0 } });
     node.tree.appendChild (wire, &node.getUndoManager());
     return true;
 }
@@ -31,7 +33,8 @@ Error ModulatedDocument::Connections::findObstacle (const ModulationSource& sour
     graph.addWire (source, owner);
 
     if (graph.countInstances() > WiringGraph::instanceBudget)
-        return "the wires from " + source.getDisplayName() + " need more than " + juce::String (WiringGraph::instanceBudget) + " modulation instances";
+        return "the wires from " + source.getDisplayName() + " need more than "
+               + juce::String (WiringGraph::instanceBudget) + " modulation instances";
 
     return {};
 }
@@ -50,10 +53,7 @@ ModulatedDocument::ModulatedDocument (juce::AudioProcessor& owner, ModulationSou
     }
 }
 
-ModulatedDocument::~ModulatedDocument()
-{
-    dropLinks();
-}
+ModulatedDocument::~ModulatedDocument() { dropLinks(); }
 
 void ModulatedDocument::releaseState()
 {
@@ -80,7 +80,8 @@ void ModulatedDocument::dropLinks()
 
 Error ModulatedDocument::linkNode (ModulatedParameter& parameter, const juce::ValueTree& node)
 {
-    auto* source = node.hasType (nodes::modulation) ? connections.sources.getSource (node[attributes::source]) : nullptr;
+    auto* source =
+        node.hasType (nodes::modulation) ? connections.sources.getSource (node[attributes::source]) : nullptr;
 
     if (source == nullptr || parameter.findLink (node) != nullptr)
         return {};

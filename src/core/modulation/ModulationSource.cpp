@@ -9,20 +9,21 @@ namespace kiv
 {
 namespace
 {
-    ModuleDescription withName (ModuleDescription description)
+ModuleDescription withName (ModuleDescription description)
+{
+    description.makeProperties = [makeOwnProperties = description.makeProperties]
     {
-        description.makeProperties = [makeOwnProperties = description.makeProperties]
-        {
-            auto properties = makeOwnProperties();
-            properties.emplace (ModulationSource::nameId, juce::String());
-            return properties;
-        };
+        auto properties = makeOwnProperties();
+        properties.emplace (ModulationSource::nameId, juce::String());
+        return properties;
+    };
 
-        return description;
-    }
+    return description;
+}
 } // namespace
 
-ModulationSource::ParameterLink::ParameterLink (ModulationSource& from, ModulatedParameter& to, const juce::ValueTree& linkNode)
+ModulationSource::ParameterLink::ParameterLink (ModulationSource& from, ModulatedParameter& to,
+                                                const juce::ValueTree& linkNode)
     : source (from),
       parameter (to),
       node (linkNode),
@@ -40,23 +41,19 @@ void ModulationSource::ParameterLink::applyStoredScale()
     currentScale = static_cast<float> (std::clamp (stored, -largestScale, largestScale));
 }
 
-ModulationSource::ModulationSource (const ModuleDescription& type, Globals& globals, ModulationSources& sources, int sourceId)
+ModulationSource::ModulationSource (const ModuleDescription& type, Globals& globals, ModulationSources& sources,
+                                    int sourceId)
     : ModuleProcessorWrapper (withName (type)),
-      moduleDocument (makeDocument<ModuleDocument> (sources, globals, type.identifier, type.makeParameters(), getDescription().makeProperties())),
+      moduleDocument (makeDocument<ModuleDocument> (sources, globals, type.identifier, type.makeParameters(),
+                                                    getDescription().makeProperties())),
       id (sourceId)
 {
     moduleDocument.connections.owner = this;
 }
 
-ModulationSource::~ModulationSource()
-{
-    dropLinks();
-}
+ModulationSource::~ModulationSource() { dropLinks(); }
 
-juce::Colour ModulationSource::getColour() const
-{
-    return getModulationSourceColour (id);
-}
+juce::Colour ModulationSource::getColour() const { return getModulationSourceColour (id); }
 
 juce::String ModulationSource::getDefaultName() const
 {
@@ -105,10 +102,10 @@ void ModulationSource::processorCreated()
 juce::Colour getModulationSourceColour (int sourceId)
 {
     // Neighbours lie far apart in hue, and the second eight are paler than the first.
-    static constexpr std::array<juce::uint32, 16> palette {
-        0xffffc53d, 0xff36d6c3, 0xffff5fa2, 0xff8fe04a, 0xffa98bff, 0xffff7847, 0xff4db8ff, 0xffe96bff,
-        0xfff4f1a1, 0xffa3f0d2, 0xffffb3c7, 0xff3fbf6f, 0xffc9c4ff, 0xffe0a878, 0xff7f93ff, 0xffff5252
-    };
+    static constexpr std::array<juce::uint32, 16> palette { 0xffffc53d, 0xff36d6c3, 0xffff5fa2, 0xff8fe04a,
+                                                            0xffa98bff, 0xffff7847, 0xff4db8ff, 0xffe96bff,
+                                                            0xfff4f1a1, 0xffa3f0d2, 0xffffb3c7, 0xff3fbf6f,
+                                                            0xffc9c4ff, 0xffe0a878, 0xff7f93ff, 0xffff5252 };
     constexpr auto idsPerHueTurn = 160;
 
     const auto entry = static_cast<std::size_t> (sourceId) % palette.size();
@@ -116,9 +113,15 @@ juce::Colour getModulationSourceColour (int sourceId)
     return juce::Colour (palette[entry]).withRotatedHue (turn);
 }
 
-std::vector<ModulationSource::ParameterLink*> sortLinksBySourceIndex (std::vector<ModulationSource::ParameterLink*> links)
+std::vector<ModulationSource::ParameterLink*>
+sortLinksBySourceIndex (std::vector<ModulationSource::ParameterLink*> links)
 {
-    std::stable_sort (links.begin(), links.end(), [] (auto* a, auto* b) { return a->source.getIndex() < b->source.getIndex(); });
+    std::multimap<int, ModulationSource::ParameterLink*> byIndex;
+
+    for (auto* link : links)
+        byIndex.emplace (link->source.getIndex(), link);
+
+    std::transform (byIndex.begin(), byIndex.end(), links.begin(), [] (const auto& entry) { return entry.second; });
     return links;
 }
 } // namespace kiv

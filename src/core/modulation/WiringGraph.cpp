@@ -6,10 +6,7 @@ namespace kiv
 {
 namespace
 {
-    int addWithinBudget (int sum, int more)
-    {
-        return std::min (sum + more, WiringGraph::instanceBudget + 1);
-    }
+int addWithinBudget (int sum, int more) { return std::min (sum + more, WiringGraph::instanceBudget + 1); }
 } // namespace
 
 WiringGraph::WiringGraph (const std::vector<ModulationSource*>& sources)
@@ -19,10 +16,7 @@ WiringGraph::WiringGraph (const std::vector<ModulationSource*>& sources)
             addWire (*source, link->parameter.getConnections().owner);
 }
 
-void WiringGraph::addWire (const ModulationSource& from, const ModulationSource* to)
-{
-    ++wires[&from][to];
-}
+void WiringGraph::addWire (const ModulationSource& from, const ModulationSource* to) { ++wires[&from][to]; }
 
 bool WiringGraph::reaches (const ModulationSource& from, const ModulationSource& to) const
 {

@@ -4,10 +4,7 @@
 
 namespace kiv
 {
-juce::Value ModuleDocument::getLockValue()
-{
-    return getAttributeAsValue ({}, attributes::locked, true);
-}
+juce::Value ModuleDocument::getLockValue() { return getAttributeAsValue ({}, attributes::locked, true); }
 
 void ModuleDocument::toggleLocked (const juce::String& moduleName)
 {

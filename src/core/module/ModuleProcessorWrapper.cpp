@@ -7,10 +7,7 @@ ModuleProcessorWrapper::ModuleProcessorWrapper (ModuleDescription moduleDescript
 {
 }
 
-ModuleProcessorWrapper::~ModuleProcessorWrapper()
-{
-    listeners.call (&Listener::processorWillChange);
-}
+ModuleProcessorWrapper::~ModuleProcessorWrapper() { listeners.call (&Listener::processorWillChange); }
 
 void ModuleProcessorWrapper::prepare (float sampleRate)
 {
@@ -55,10 +52,7 @@ void ModuleProcessorWrapper::createProcessor()
     listeners.call (&Listener::processorChanged, *moduleProcessor);
 }
 
-void ModuleProcessorWrapper::notifyLayoutUnsupported()
-{
-    listeners.call (&Listener::layoutUnsupported);
-}
+void ModuleProcessorWrapper::notifyLayoutUnsupported() { listeners.call (&Listener::layoutUnsupported); }
 
 void ModuleProcessorWrapper::process (IOBlocks buffers, juce::MidiBuffer& midi)
 {

@@ -8,7 +8,8 @@ ActiveParameter::ActiveParameter (const juce::Identifier& id, const juce::String
 {
 }
 
-void ActiveParameter::link (FloatParameter* voiceGain, FloatParameter* firstPlacement, FloatParameter* secondPlacement) noexcept
+void ActiveParameter::link (FloatParameter* voiceGain, FloatParameter* firstPlacement,
+                            FloatParameter* secondPlacement) noexcept
 {
     gain = voiceGain;
     placements = { firstPlacement, secondPlacement };

@@ -7,10 +7,7 @@ AutoGesture::AutoGesture (std::function<void()> begin, std::function<void()> end
 {
 }
 
-AutoGesture::~AutoGesture()
-{
-    stopTimer();
-}
+AutoGesture::~AutoGesture() { stopTimer(); }
 
 void AutoGesture::step (float value)
 {

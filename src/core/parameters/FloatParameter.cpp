@@ -5,15 +5,10 @@
 
 namespace kiv
 {
-FloatParameter::FloatParameter (const juce::Identifier& id,
-                                const juce::String& parameterName,
-                                const juce::String& descriptionText,
-                                juce::NormalisableRange<float> realRange,
-                                float defaultReal,
-                                float smoothingTime,
-                                ValueToText valueToTextFunction,
-                                TextToValue textToValueFunction,
-                                std::optional<float> reference,
+FloatParameter::FloatParameter (const juce::Identifier& id, const juce::String& parameterName,
+                                const juce::String& descriptionText, juce::NormalisableRange<float> realRange,
+                                float defaultReal, float smoothingTime, ValueToText valueToTextFunction,
+                                TextToValue textToValueFunction, std::optional<float> reference,
                                 const std::vector<float>& otherSpecialValues)
     : MappableParameter (id, parameterName, std::move (realRange), defaultReal, smoothingTime),
       description (descriptionText),

@@ -9,59 +9,53 @@ namespace kiv
 {
 namespace
 {
-    /** Undoes whatever becomes of a value after this point: the value to redo is only taken at the moment of undoing. */
-    struct ValueSwap final : juce::UndoableAction
+/** Undoes whatever becomes of a value after this point: the value to redo is only taken at the moment of undoing. */
+struct ValueSwap final : juce::UndoableAction
+{
+    ValueSwap (Globals& patchGlobals, juce::ValueTree parameterNode, juce::var rememberedValue, bool isInHistory)
+        : globals (patchGlobals), node (parameterNode), otherValue (rememberedValue), recorded (isInHistory)
     {
-        ValueSwap (Globals& patchGlobals, juce::ValueTree parameterNode, juce::var rememberedValue, bool isInHistory)
-            : globals (patchGlobals), node (parameterNode), otherValue (rememberedValue), recorded (isInHistory)
-        {
-        }
+    }
 
-        bool perform() override { return ! std::exchange (recorded, true) || swap(); }
-        bool undo() override { return swap(); }
+    bool perform() override { return ! std::exchange (recorded, true) || swap(); }
+    bool undo() override { return swap(); }
 
-        UndoableAction* createCoalescedAction (UndoableAction* nextAction) override
-        {
-            const auto* next = dynamic_cast<ValueSwap*> (nextAction);
-            return next != nullptr && next->node == node ? new ValueSwap (globals, node, otherValue, true) : nullptr;
-        }
+    UndoableAction* createCoalescedAction (UndoableAction* nextAction) override
+    {
+        const auto* next = dynamic_cast<ValueSwap*> (nextAction);
+        return next != nullptr && next->node == node ? new ValueSwap (globals, node, otherValue, true) : nullptr;
+    }
 
-    private:
-        bool swap()
-        {
-            globals.storeMovedValues();
-            const auto restored = std::exchange (otherValue, node[attributes::value]);
+private:
+    bool swap()
+    {
+        globals.storeMovedValues();
+        const auto restored = std::exchange (otherValue, node[attributes::value]);
 
-            // An equal value is announced all the same, since a ramp away from it may have been started.
-            if (restored.equalsWithSameType (otherValue))
-                node.sendPropertyChangeMessage (attributes::value);
-            else
-                node.setProperty (attributes::value, restored, nullptr);
+        // An equal value is announced all the same, since a ramp away from it may have been started.
+        if (restored.equalsWithSameType (otherValue))
+            node.sendPropertyChangeMessage (attributes::value);
+        else
+            node.setProperty (attributes::value, restored, nullptr);
 
-            return true;
-        }
+        return true;
+    }
 
-        Globals& globals;
-        juce::ValueTree node;
-        juce::var otherValue;
-        bool recorded;
-    };
+    Globals& globals;
+    juce::ValueTree node;
+    juce::var otherValue;
+    bool recorded;
+};
 } // namespace
 
-MappableParameter::MappableParameter (const juce::Identifier& id,
-                                      const juce::String& parameterName,
-                                      juce::NormalisableRange<float> realRange,
-                                      float defaultReal,
-                                      float smoothingTime)
+MappableParameter::MappableParameter (const juce::Identifier& id, const juce::String& parameterName,
+                                      juce::NormalisableRange<float> realRange, float defaultReal, float smoothingTime)
     : SmoothedParameter (id, parameterName, std::move (realRange), defaultReal, smoothingTime)
 {
     addListener (&gestureWatcher);
 }
 
-MappableParameter::~MappableParameter()
-{
-    removeListener (&gestureWatcher);
-}
+MappableParameter::~MappableParameter() { removeListener (&gestureWatcher); }
 
 void MappableParameter::setValue (float newValue)
 {
@@ -202,13 +196,7 @@ void MappableParameter::addListener (Listener* listener)
     listener->mappingChanged();
 }
 
-void MappableParameter::removeListener (Listener* listener)
-{
-    mappingListeners.remove (listener);
-}
+void MappableParameter::removeListener (Listener* listener) { mappingListeners.remove (listener); }
 
-void MappableParameter::tellMappingChanged()
-{
-    mappingListeners.call (&Listener::mappingChanged);
-}
+void MappableParameter::tellMappingChanged() { mappingListeners.call (&Listener::mappingChanged); }
 } // namespace kiv

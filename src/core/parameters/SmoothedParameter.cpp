@@ -6,31 +6,28 @@ namespace kiv
 {
 namespace
 {
-    constexpr int parameterVersion = 1;
+constexpr int parameterVersion = 1;
 
-    /** A recall leaves a parameter alone that is this near its target. */
-    constexpr float smallestRamp = 1.0e-5f;
+/** A recall leaves a parameter alone that is this near its target. */
+constexpr float smallestRamp = 1.0e-5f;
 
-    /** A glide this near its target has arrived. */
-    constexpr float arrivalDistance = 1.0e-6f;
+/** A glide this near its target has arrived. */
+constexpr float arrivalDistance = 1.0e-6f;
 
-    constinit SmoothedParameter::RampListener nobody;
+constinit SmoothedParameter::RampListener nobody;
 
-    float clampToUnit (float value) noexcept
-    {
-        return std::clamp (value, 0.0f, 1.0f);
-    }
+float clampToUnit (float value) noexcept { return std::clamp (value, 0.0f, 1.0f); }
 
-    float reflectIntoUnit (float value) noexcept
-    {
-        return clampToUnit (value < 0.0f ? -value : value > 1.0f ? 2.0f - value : value);
-    }
+float reflectIntoUnit (float value) noexcept
+{
+    return clampToUnit (value < 0.0f ? -value : value > 1.0f ? 2.0f - value : value);
+}
 
-    float approach (float value, float target, float coefficient) noexcept
-    {
-        const auto next = value + (target - value) * coefficient;
-        return next == value || std::abs (target - next) < arrivalDistance ? target : next;
-    }
+float approach (float value, float target, float coefficient) noexcept
+{
+    const auto next = value + (target - value) * coefficient;
+    return next == value || std::abs (target - next) < arrivalDistance ? target : next;
+}
 } // namespace
 
 float SmoothedParameter::Glide::next (float target, float coefficient) noexcept
@@ -40,11 +37,8 @@ float SmoothedParameter::Glide::next (float target, float coefficient) noexcept
     return second;
 }
 
-SmoothedParameter::SmoothedParameter (const juce::Identifier& id,
-                                      const juce::String& parameterName,
-                                      juce::NormalisableRange<float> realRange,
-                                      float defaultReal,
-                                      float smoothingTime)
+SmoothedParameter::SmoothedParameter (const juce::Identifier& id, const juce::String& parameterName,
+                                      juce::NormalisableRange<float> realRange, float defaultReal, float smoothingTime)
     : RangedAudioParameter (juce::ParameterID (id.toString(), parameterVersion), parameterName),
       identifier (id),
       range (std::move (realRange)),
@@ -69,10 +63,7 @@ float SmoothedParameter::toReal (float normalised) const noexcept
     return normalised > 0.0f ? range.snapToLegalValue (range.convertFrom0to1 (normalised)) : range.start;
 }
 
-void SmoothedParameter::setValue (float newValue)
-{
-    moveTo (newValue);
-}
+void SmoothedParameter::setValue (float newValue) { moveTo (newValue); }
 
 void SmoothedParameter::moveTo (float newValue) noexcept
 {
@@ -124,8 +115,7 @@ void SmoothedParameter::requestJump (float newValue) noexcept
 void SmoothedParameter::recall (float realTarget, float incrementPerBlock) noexcept
 {
     const auto presets = std::exchange (rampPresets, {});
-    const Ramp wanted { presets.start.value_or (getValue()),
-                        presets.target.value_or (convertTo0to1 (realTarget)),
+    const Ramp wanted { presets.start.value_or (getValue()), presets.target.value_or (convertTo0to1 (realTarget)),
                         presets.increment.value_or (incrementPerBlock) };
 
     // A ramp that is still on its way to the previous snapshot must be replaced even when this one needs no move.
@@ -261,9 +251,7 @@ float SmoothedParameter::nextRampValue (float current) noexcept
         rampListener.load()->rampFinished();
 
         // A mapping or an elastic drag that took over from the ramp starts in this very block.
-        return ! cancelled           ? ramp.target
-               : elasticRate > 0.0f ? nextElasticValue (current)
-                                     : current;
+        return ! cancelled ? ramp.target : elasticRate > 0.0f ? nextElasticValue (current) : current;
     }
 
     const auto p = ramp.position;

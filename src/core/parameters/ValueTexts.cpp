@@ -7,27 +7,21 @@ namespace kiv::texts
 {
 namespace
 {
-    /** Hides the error that a value gathers on its way through a skewed range. */
-    constexpr float tolerance = 0.001f;
+/** Hides the error that a value gathers on its way through a skewed range. */
+constexpr float tolerance = 0.001f;
 
-    constexpr float lowestNamedHertz = 20.0f;
-    constexpr auto unreadable = std::numeric_limits<float>::quiet_NaN();
+constexpr float lowestNamedHertz = 20.0f;
+constexpr auto unreadable = std::numeric_limits<float>::quiet_NaN();
 
-    bool startsWithNumber (const juce::String& text)
-    {
-        const auto first = text.trimStart()[0];
-        return juce::CharacterFunctions::isDigit (first) || first == '.';
-    }
+bool startsWithNumber (const juce::String& text)
+{
+    const auto first = text.trimStart()[0];
+    return juce::CharacterFunctions::isDigit (first) || first == '.';
+}
 
-    float noteToHertz (float note)
-    {
-        return noteZeroHertz * std::exp2 (note / 12.0f);
-    }
+float noteToHertz (float note) { return noteZeroHertz * std::exp2 (note / 12.0f); }
 
-    float hertzToNote (float hertz)
-    {
-        return 12.0f * std::log2 (hertz / noteZeroHertz);
-    }
+float hertzToNote (float hertz) { return 12.0f * std::log2 (hertz / noteZeroHertz); }
 } // namespace
 
 juce::String fromPercent (float proportion)
@@ -35,30 +29,15 @@ juce::String fromPercent (float proportion)
     return formatWithFewestDecimals (proportion * 100.0f, 1, tolerance) + "%";
 }
 
-float toPercent (const juce::String& text)
-{
-    return parseNumber (text) / 100.0f;
-}
+float toPercent (const juce::String& text) { return parseNumber (text) / 100.0f; }
 
-juce::String fromGain (float decibels)
-{
-    return formatDecibels (std::round (decibels * 100.0f) / 100.0f, true);
-}
+juce::String fromGain (float decibels) { return formatDecibels (std::round (decibels * 100.0f) / 100.0f, true); }
 
-juce::String fromTime (float seconds)
-{
-    return formatTimeWithUnits (seconds, tolerance);
-}
+juce::String fromTime (float seconds) { return formatTimeWithUnits (seconds, tolerance); }
 
-juce::String fromRatio (float ratio)
-{
-    return formatWithFewestDecimals (ratio, 3, tolerance / 10.0f) + "x";
-}
+juce::String fromRatio (float ratio) { return formatWithFewestDecimals (ratio, 3, tolerance / 10.0f) + "x"; }
 
-juce::String fromSemitones (float semitones)
-{
-    return formatWithFewestDecimals (semitones, 2, tolerance) + " st";
-}
+juce::String fromSemitones (float semitones) { return formatWithFewestDecimals (semitones, 2, tolerance) + " st"; }
 
 juce::String fromPitch (float note)
 {
@@ -81,10 +60,7 @@ float toFrequency (const juce::String& text)
     return startsWithNumber (text) ? parseFrequency (text) : noteToHertz (parseNoteName (text));
 }
 
-juce::String fromBool (float value)
-{
-    return value > 0.5f ? "On" : "Off";
-}
+juce::String fromBool (float value) { return value > 0.5f ? "On" : "Off"; }
 
 float toBool (const juce::String& text)
 {

@@ -8,39 +8,39 @@ namespace kiv
 {
 namespace
 {
-    constexpr float silenceDecibels = -120.0f;
-    constexpr float endlessSeconds = 1.0e10f;
+constexpr float silenceDecibels = -120.0f;
+constexpr float endlessSeconds = 1.0e10f;
 
-    juce::String formatFixed (float value, int decimals)
+juce::String formatFixed (float value, int decimals)
+{
+    std::array<char, 64> digits;
+    const auto end =
+        std::to_chars (digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed, decimals).ptr;
+    const juce::String text (digits.data(), static_cast<std::size_t> (end - digits.data()));
+
+    // What rounds to zero has no sign.
+    return text.containsOnly ("-0.") ? text.trimCharactersAtStart ("-") : text;
+}
+
+juce::String formatCompoundTime (float seconds, float tolerance)
+{
+    struct Unit
     {
-        std::array<char, 64> digits;
-        const auto end =
-            std::to_chars (digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed, decimals).ptr;
-        const juce::String text (digits.data(), static_cast<std::size_t> (end - digits.data()));
+        double seconds;
+        const char* text;
+    };
 
-        // What rounds to zero has no sign.
-        return text.containsOnly ("-0.") ? text.trimCharactersAtStart ("-") : text;
-    }
+    static constexpr std::array<Unit, 5> units {
+        { { 31536000.0, " y" }, { 604800.0, " w" }, { 86400.0, " d" }, { 3600.0, " h" }, { 60.0, " min" } }
+    };
 
-    juce::String formatCompoundTime (float seconds, float tolerance)
-    {
-        struct Unit
-        {
-            double seconds;
-            const char* text;
-        };
-
-        static constexpr std::array<Unit, 5> units {
-            { { 31536000.0, " y" }, { 604800.0, " w" }, { 86400.0, " d" }, { 3600.0, " h" }, { 60.0, " min" } }
-        };
-
-        const auto unit = *std::find_if (units.begin(), units.end() - 1,
-                                         [&] (const Unit& candidate) { return candidate.seconds <= std::abs (seconds); });
-        const auto count = static_cast<int> (seconds / unit.seconds);
-        const auto remainder = static_cast<float> (std::abs (seconds - count * unit.seconds));
-        const auto whole = juce::String (count) + unit.text;
-        return remainder == 0.0f ? whole : whole + " " + formatTimeWithUnits (remainder, tolerance);
-    }
+    const auto unit = *std::find_if (units.begin(), units.end() - 1,
+                                     [&] (const Unit& candidate) { return candidate.seconds <= std::abs (seconds); });
+    const auto count = static_cast<int> (seconds / unit.seconds);
+    const auto remainder = static_cast<float> (std::abs (seconds - count * unit.seconds));
+    const auto whole = juce::String (count) + unit.text;
+    return remainder == 0.0f ? whole : whole + " " + formatTimeWithUnits (remainder, tolerance);
+}
 } // namespace
 
 juce::String formatWithFewestDecimals (float value, int maxDecimals, float tolerance)
@@ -118,7 +118,8 @@ juce::String formatTimeWithUnits (float seconds, float tolerance)
 
 juce::String formatDuration (float seconds, bool withMilliseconds)
 {
-    const auto milliseconds = seconds > 0.0f ? static_cast<juce::int64> (std::min (seconds, endlessSeconds) * 1000.0f) : 0;
+    const auto milliseconds =
+        seconds > 0.0f ? static_cast<juce::int64> (std::min (seconds, endlessSeconds) * 1000.0f) : 0;
     const auto wholeSeconds = milliseconds / 1000;
     const auto padded = [] (juce::int64 number, int width) { return juce::String (number).paddedLeft ('0', width); };
 

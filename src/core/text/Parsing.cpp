@@ -8,48 +8,47 @@ namespace kiv
 {
 namespace
 {
-    constexpr auto unreadable = std::numeric_limits<float>::quiet_NaN();
+constexpr auto unreadable = std::numeric_limits<float>::quiet_NaN();
 
-    /** Takes a finite number off the front of the text. Independent of the locale. */
-    std::optional<double> takeNumber (juce::String& text)
-    {
-        const auto trimmed = text.trimStart().trimCharactersAtStart ("+").toStdString();
-        const auto* end = trimmed.data() + trimmed.size();
+/** Takes a finite number off the front of the text. Independent of the locale. */
+std::optional<double> takeNumber (juce::String& text)
+{
+    const auto trimmed = text.trimStart().trimCharactersAtStart ("+").toStdString();
+    const auto* end = trimmed.data() + trimmed.size();
 
-        auto number = 0.0;
-        const auto [rest, error] = std::from_chars (trimmed.data(), end, number);
+    auto number = 0.0;
+    const auto [rest, error] = std::from_chars (trimmed.data(), end, number);
 
-        if (error != std::errc() || ! std::isfinite (number))
-            return {};
-
-        text = juce::String::fromUTF8 (rest, static_cast<int> (end - rest)).trimStart();
-        return number;
-    }
-
-    juce::String normaliseTyped (const juce::String& text)
-    {
-        return text.trim().replaceCharacter (',', '.').replace (utf8 ("−"), "-").replace (utf8 ("µ"), "u").toLowerCase();
-    }
-
-    float narrow (double number)
-    {
-        constexpr double largest = std::numeric_limits<float>::max();
-        return static_cast<float> (std::clamp (number, -largest, largest));
-    }
-
-    std::optional<double> getSecondsPerUnit (const juce::String& unit)
-    {
-        static constexpr std::pair<const char*, double> units[] {
-            { "us", 1.0e-6 }, { "ms", 0.001 }, { "s", 1.0 },      { "m", 60.0 },
-            { "h", 3600.0 },  { "d", 86400.0 }, { "w", 604800.0 }, { "y", 31536000.0 }, { "", 1.0 }
-        };
-
-        for (const auto& [start, seconds] : units)
-            if (*start == 0 ? unit.isEmpty() : unit.startsWith (start))
-                return seconds;
-
+    if (error != std::errc() || ! std::isfinite (number))
         return {};
-    }
+
+    text = juce::String::fromUTF8 (rest, static_cast<int> (end - rest)).trimStart();
+    return number;
+}
+
+juce::String normaliseTyped (const juce::String& text)
+{
+    return text.trim().replaceCharacter (',', '.').replace (utf8 ("−"), "-").replace (utf8 ("µ"), "u").toLowerCase();
+}
+
+float narrow (double number)
+{
+    constexpr double largest = std::numeric_limits<float>::max();
+    return static_cast<float> (std::clamp (number, -largest, largest));
+}
+
+std::optional<double> getSecondsPerUnit (const juce::String& unit)
+{
+    static constexpr std::pair<const char*, double> units[] { { "us", 1.0e-6 },  { "ms", 0.001 },     { "s", 1.0 },
+                                                              { "m", 60.0 },     { "h", 3600.0 },     { "d", 86400.0 },
+                                                              { "w", 604800.0 }, { "y", 31536000.0 }, { "", 1.0 } };
+
+    for (const auto& [start, seconds] : units)
+        if (*start == 0 ? unit.isEmpty() : unit.startsWith (start))
+            return seconds;
+
+    return {};
+}
 } // namespace
 
 std::optional<double> readNumber (const juce::var& stored)
