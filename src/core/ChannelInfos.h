@@ -15,7 +15,8 @@ struct ChannelInfos
     virtual juce::Colour getChannelColour (int channel) const;
     virtual juce::String getChannelName (int channel) const;
 
-    /** The colour of the voice of this rank among numVoices sounding ones: the blend of the channels that it reaches. */
+    /** The colour of the voice of this rank among numVoices sounding ones: the blend of the channels that it reaches.
+     */
     juce::Colour getMixedColour (float spread, int rank, int numVoices) const;
 
 private:

@@ -9,20 +9,20 @@ namespace kiv
 /** The vocabulary of the patch format that every document shares. */
 namespace nodes
 {
-    inline const juce::Identifier parameter { "PARAM" };
-    inline const juce::Identifier data { "DATA" };
-    inline const juce::Identifier modulation { "MODULATION" };
+inline const juce::Identifier parameter { "PARAM" };
+inline const juce::Identifier data { "DATA" };
+inline const juce::Identifier modulation { "MODULATION" };
 } // namespace nodes
 
 namespace attributes
 {
-    inline const juce::Identifier id { "id" };
-    inline const juce::Identifier value { "value" };
-    inline const juce::Identifier locked { "locked" };
-    inline const juce::Identifier midi { "midi" };
-    inline const juce::Identifier automation { "automation" };
-    inline const juce::Identifier source { "source" };
-    inline const juce::Identifier scale { "scale" };
+inline const juce::Identifier id { "id" };
+inline const juce::Identifier value { "value" };
+inline const juce::Identifier locked { "locked" };
+inline const juce::Identifier midi { "midi" };
+inline const juce::Identifier automation { "automation" };
+inline const juce::Identifier source { "source" };
+inline const juce::Identifier scale { "scale" };
 } // namespace attributes
 
 /** One identifier for each voice: the prefix followed by the voice's index, counted from 0. */

@@ -5,10 +5,7 @@
 namespace kiv
 {
 /** One step of the linear congruential generator behind every random engine of the system. */
-constexpr std::uint32_t advanceRandom (std::uint32_t state) noexcept
-{
-    return state * 1664525u + 1013904223u;
-}
+constexpr std::uint32_t advanceRandom (std::uint32_t state) noexcept { return state * 1664525u + 1013904223u; }
 
 /** The next state of the process-wide generator. Any thread. */
 std::uint32_t nextRandom() noexcept;

@@ -126,5 +126,6 @@ struct ModulationProcessor : ModuleProcessor
 juce::Colour getModulationSourceColour (int sourceId);
 
 /** Stably, by the position of each link's source in the patch. */
-std::vector<ModulationSource::ParameterLink*> sortLinksBySourceIndex (std::vector<ModulationSource::ParameterLink*> links);
+std::vector<ModulationSource::ParameterLink*>
+sortLinksBySourceIndex (std::vector<ModulationSource::ParameterLink*> links);
 } // namespace kiv

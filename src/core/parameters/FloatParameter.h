@@ -15,15 +15,9 @@ struct FloatParameter : MappableParameter
     using TextToValue = std::function<float (const juce::String& text)>;
 
     /** Without text functions the value is shown with two decimals and read as a plain number. */
-    FloatParameter (const juce::Identifier& id,
-                    const juce::String& name,
-                    const juce::String& description,
-                    juce::NormalisableRange<float> range,
-                    float defaultRealValue,
-                    float smoothingSeconds,
-                    ValueToText toText = {},
-                    TextToValue fromText = {},
-                    std::optional<float> referenceValue = {},
+    FloatParameter (const juce::Identifier& id, const juce::String& name, const juce::String& description,
+                    juce::NormalisableRange<float> range, float defaultRealValue, float smoothingSeconds,
+                    ValueToText toText = {}, TextToValue fromText = {}, std::optional<float> referenceValue = {},
                     const std::vector<float>& specialValues = {});
 
     /** In real units. Unreadable text gives NaN. */

@@ -36,11 +36,8 @@ struct MappableParameter : SmoothedParameter
     /** The context menu of the parameter's controls, defined with the widgets. */
     struct MouseListener;
 
-    MappableParameter (const juce::Identifier& id,
-                       const juce::String& name,
-                       juce::NormalisableRange<float> range,
-                       float defaultRealValue,
-                       float smoothingSeconds);
+    MappableParameter (const juce::Identifier& id, const juce::String& name, juce::NormalisableRange<float> range,
+                       float defaultRealValue, float smoothingSeconds);
     ~MappableParameter() override;
 
     /** Any thread. */

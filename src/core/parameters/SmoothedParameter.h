@@ -34,11 +34,8 @@ struct SmoothedParameter : juce::RangedAudioParameter
         std::optional<float> start, target, increment;
     };
 
-    SmoothedParameter (const juce::Identifier& id,
-                       const juce::String& name,
-                       juce::NormalisableRange<float> range,
-                       float defaultRealValue,
-                       float smoothingSeconds);
+    SmoothedParameter (const juce::Identifier& id, const juce::String& name, juce::NormalisableRange<float> range,
+                       float defaultRealValue, float smoothingSeconds);
 
     const juce::NormalisableRange<float>& getNormalisableRange() const final { return range; }
     float getDefaultValue() const final { return defaultValue; }
@@ -56,7 +53,8 @@ struct SmoothedParameter : juce::RangedAudioParameter
     /** convertFrom0to1, except that the ends and the default come out exactly. */
     float toReal (float normalised) const noexcept;
 
-    /** For the system's own changes: no undo step, no word to the ramp listener; listeners hear of it a little later. */
+    /** For the system's own changes: no undo step, no word to the ramp listener; listeners hear of it a little later.
+     */
     void setValueSilently (float newValue) noexcept;
 
     /** Makes the sound start from this value at the next block instead of gliding there. */

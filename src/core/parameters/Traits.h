@@ -15,8 +15,8 @@ struct PercentTrait : Base
                   float defaultValue, float smoothingSeconds, float skew = 1.0f,
                   juce::Range<float> range = { 0.0f, 1.0f }, std::optional<float> referenceValue = {},
                   const std::vector<float>& specialValues = {})
-        : Base (id, name, description, { range.getStart(), range.getEnd(), 0.0f, skew }, defaultValue,
-                smoothingSeconds, texts::fromPercent, texts::toPercent, referenceValue, specialValues)
+        : Base (id, name, description, { range.getStart(), range.getEnd(), 0.0f, skew }, defaultValue, smoothingSeconds,
+                texts::fromPercent, texts::toPercent, referenceValue, specialValues)
     {
     }
 };
@@ -98,8 +98,8 @@ struct RatioTrait : Base
     RatioTrait (const juce::Identifier& id, const juce::String& name, const juce::String& description,
                 juce::NormalisableRange<float> range, float defaultValue, float smoothingSeconds,
                 std::optional<float> referenceValue = {}, const std::vector<float>& specialValues = {})
-        : Base (id, name, description, std::move (range), defaultValue, smoothingSeconds, texts::fromRatio,
-                parseNumber, referenceValue, specialValues)
+        : Base (id, name, description, std::move (range), defaultValue, smoothingSeconds, texts::fromRatio, parseNumber,
+                referenceValue, specialValues)
     {
     }
 };
@@ -107,8 +107,8 @@ struct RatioTrait : Base
 template <typename Base>
 struct BoolTrait : Base
 {
-    BoolTrait (const juce::Identifier& id, const juce::String& name, const juce::String& description,
-               bool defaultState, float skew = 1.0f)
+    BoolTrait (const juce::Identifier& id, const juce::String& name, const juce::String& description, bool defaultState,
+               float skew = 1.0f)
         : Base (id, name, description, { 0.0f, 1.0f, 1.0f, skew }, defaultState ? 1.0f : 0.0f, 0.0f, texts::fromBool,
                 texts::toBool)
     {
@@ -144,13 +144,10 @@ using BoolParameter = BoolTrait<FloatParameter>;
 using ChoiceParameter = ChoiceTrait<FloatParameter>;
 using ModulatedBoolParameter = BoolTrait<ModulatedParameter>;
 
-std::unique_ptr<PercentTrait<ModulatedFloatParameter>>
-    makeMixParameter (const juce::Identifier& id, float defaultValue, float smoothingSeconds);
+std::unique_ptr<PercentTrait<ModulatedFloatParameter>> makeMixParameter (const juce::Identifier& id, float defaultValue,
+                                                                         float smoothingSeconds);
 
-std::unique_ptr<GainTrait<ModulatedFloatParameter>> makeGainParameter (const juce::Identifier& id,
-                                                                       const juce::String& description,
-                                                                       juce::NormalisableRange<float> range,
-                                                                       float defaultValue,
-                                                                       float smoothingSeconds,
-                                                                       std::optional<float> referenceValue = {});
+std::unique_ptr<GainTrait<ModulatedFloatParameter>>
+makeGainParameter (const juce::Identifier& id, const juce::String& description, juce::NormalisableRange<float> range,
+                   float defaultValue, float smoothingSeconds, std::optional<float> referenceValue = {});
 } // namespace kiv

@@ -5,8 +5,5 @@
 namespace kiv
 {
 /** Text from a literal with characters beyond ASCII, which juce::String's plain constructor refuses. */
-inline juce::String utf8 (const char* text)
-{
-    return juce::String::fromUTF8 (text);
-}
+inline juce::String utf8 (const char* text) { return juce::String::fromUTF8 (text); }
 } // namespace kiv
