@@ -72,6 +72,10 @@ struct MappableParameter : SmoothedParameter
     void addListener (Listener* listener);
     void removeListener (Listener* listener);
 
+protected:
+    /** Whether a setValue from this thread, now, is the user's edit. Any thread. */
+    bool isBeingEdited() const;
+
 private:
     friend struct AutomationParameter;
     friend struct Document;
@@ -90,7 +94,6 @@ private:
     void woke() noexcept override;
     void movedSilently() noexcept override;
 
-    bool isBeingEdited() const;
     void adoptNode (const juce::ValueTree& newNode);
     void applyStoredValue();
     void applyStoredLock();

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/modulation/Reader.h"
+#include "engine/BypassCrossfade.h"
+#include "engine/TriggerParameter.h"
+#include "engine/UnitSnapshotController.h"
+
+namespace kiv::common
+{
+struct FileManager;
+
+/** One unit of the chain, with what every unit has: bypass, randomisation and snapshots. */
+struct UnitProcessorWrapper final : ModuleProcessorWrapper
+{
+    UnitProcessorWrapper (const ModuleDescription& type, Globals& globals, const FileManager& patchFiles,
+                          ModulationSources& sources);
+
+    UnitDocument& getDocument() override { return unitDocument; }
+    UnitSnapshotController& getSnapshotController() noexcept { return snapshotController; }
+    juce::AudioProcessorParameter* getBypassParameter() const override { return &bypassReader.getParameter(); }
+
+    // Audio thread. Only its own parameter bypasses a unit.
+    void process (IOBlocks buffers, juce::MidiBuffer& midi) override;
+    void processBypassed (IOBlocks buffers, juce::MidiBuffer& midi) override { process (buffers, midi); }
+
+    /** Ramps the parameters that are not locked to random places nearby. Audio thread. */
+    void randomize() noexcept;
+
+private:
+    juce::File getPatchFile() const override;
+    void processorCreated() override;
+
+    bool takeRandomizingWireEdge (float controlRate) noexcept;
+
+    const FileManager& fileManager;
+    UnitDocument& unitDocument;
+    TriggerParameter<ModulatedParameter>& randomizeParameter;
+    ModulatedParameter::Reader bypassReader, snapshotReader, randomizeReader;
+    bool wasBypassed = false, randomizeWasOn = false, randomizeWasSet = false;
+    std::optional<BypassCrossfade> bypassCrossfade;
+    UnitSnapshotController snapshotController;
+};
+} // namespace kiv::common
