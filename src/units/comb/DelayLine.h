@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/dsp/Ramp.h"
+
+namespace kiv::comb
+{
+/** A ring that can be read while the current block is still being written, for loops shorter than a block. Audio thread only.
+
+    Slots count from the start of the ring. Its end is repeated in the margin before slot 0, so a read of up to a block never wraps.
+*/
+struct DelayLine
+{
+    static constexpr int margin = 2 * blockSize;
+
+    /** Lines that run together should have different seeds: they then start at different places and do not compete for the cache. */
+    DelayLine (float longestDelaySamples, int seed);
+
+    /** Moves on to the next block, which the caller must fill. */
+    void beginBlock() noexcept;
+
+    float* getBlock() noexcept { return getSlots() + blockSlot; }
+    float* getSlots() noexcept { return storage.data() + margin; }
+    int getBlockSlot() const noexcept { return blockSlot; }
+    int getLength() const noexcept { return length; }
+
+    /** Reads behind each sample of the current block, interpolating linearly. */
+    void read (const Block& delays, Block& output) noexcept;
+    void read (float delay, Block& output) noexcept;
+
+private:
+    const float* getSamplesFrom (int slot) noexcept { return getSlots() + (slot < -margin ? slot + length : slot); }
+
+    int length;
+    int blockSlot;
+    DynArray<float> storage;
+};
+} // namespace kiv::comb

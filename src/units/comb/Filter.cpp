@@ -1,0 +1,97 @@
+#include "units/comb/Filter.h"
+
+#include "core/dsp/Channels.h"
+#include "core/dsp/Notes.h"
+#include "units/comb/Description.h"
+
+namespace kiv::comb
+{
+namespace
+{
+const juce::NormalisableRange<float>& getRange (const ModulatedParameter::Reader& reader)
+{
+    return reader.getParameter().getNormalisableRange();
+}
+} // namespace
+
+Filter::Filter (const ProcessorSettings& processorSettings, Document& document, size_t index)
+    : settings (processorSettings),
+      pitch (document, ids::pitch[index]),
+      decay (document, ids::decay[index]),
+      gain (document, ids::gain[index]),
+      decayScale (document, ids::decayScale),
+      transpose (document, ids::transpose),
+      damping (document, ids::damping),
+      inharmonicity (document, ids::inharmonicity),
+      position (document, ids::position),
+      spread (document, ids::spread),
+      globalGain (document, ids::globalGain),
+      predelay (document, ids::predelay),
+      activeParameter (document.getParameter<ActiveParameter> (ids::active[index])),
+      channelWeights (static_cast<size_t> (settings.numInputs))
+{
+    setActive (false);
+
+    const auto longestPeriod = settings.sampleRate / noteToHertz (getRange (pitch).start + getRange (transpose).start);
+    const auto longestPredelay = settings.sampleRate * getRange (predelay).end;
+
+    for (int channel = 0; channel < settings.numInputs; ++channel)
+        waveguides.emplace_back (longestPeriod, longestPredelay, static_cast<int> (index) * settings.numInputs + channel);
+}
+
+bool Filter::update() noexcept
+{
+    if (activeParameter.isOn() != active)
+        setActive (! active);
+
+    if (active)
+    {
+        const auto values = readParameters();
+        publish (values);
+        coefficients = Coefficients::from (values, settings.sampleRate);
+    }
+
+    return active;
+}
+
+void Filter::addTasks (std::vector<Waveguide::Task>& tasks, int rank, int numActive, std::span<const Block> inputs, std::span<Block> outputs) noexcept
+{
+    computeChannelWeights (channelWeights, rank, numActive, coefficients.spread);
+
+    for (size_t channel = 0; channel < std::min (waveguides.size(), outputs.size()); ++channel)
+        if (channelWeights[channel] != 0.0f)
+            tasks.push_back ({ &waveguides[channel], &coefficients, channelWeights[channel], &inputs[channel], &outputs[channel] });
+}
+
+void Filter::setActive (bool shouldBeActive) noexcept
+{
+    active = shouldBeActive;
+
+    // Before the readers, whose switching is what makes the display repaint.
+    if (! active)
+        publish (std::nullopt);
+
+    for (auto* reader : { &pitch, &decay, &gain, &decayScale, &transpose, &damping, &inharmonicity, &position, &spread, &globalGain, &predelay })
+        reader->setActive (active);
+}
+
+DisplayValues Filter::readParameters() noexcept
+{
+    const auto rate = settings.getControlRate();
+
+    return { .pitchNote = pitch.read (rate) + transpose.read (rate),
+             .decaySeconds = decay.read (rate) * decayScale.read (rate),
+             .gainDecibels = gain.read (rate) + globalGain.read (rate),
+             .damping = damping.read (rate),
+             .inharmonicity = inharmonicity.read (rate),
+             .position = position.read (rate),
+             .spread = spread.read (rate),
+             .predelaySeconds = predelay.read (rate) };
+}
+
+void Filter::publish (std::optional<DisplayValues> values) noexcept
+{
+    displayValues.getWriteSlot() = values;
+    displayValues.publish();
+}
+} // namespace kiv::comb

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/modulation/Reader.h"
+#include "core/parameters/ActiveParameter.h"
+#include "core/realtime/TripleBuffer.h"
+#include "units/comb/Waveguide.h"
+
+namespace kiv::comb
+{
+/** One comb filter of the bank, with a waveguide for each channel. Switched off, it keeps what it holds. */
+struct Filter : Nocopy
+{
+    using DisplayValues = comb::DisplayValues;
+
+    Filter (const ProcessorSettings&, Document&, size_t index);
+
+    /** Follows the switch and reads the parameters. Returns whether the filter is on. Audio thread. */
+    bool update() noexcept;
+
+    /** Appends a task for each channel that it sounds on, within the vector's capacity. The rank is its place among the filters
+        that are on. Audio thread.
+    */
+    void addTasks (std::vector<Waveguide::Task>&, int rank, int numActive, std::span<const Block> inputs, std::span<Block> outputs) noexcept;
+
+    /** What the last block ran with; empty while the filter is off. Message thread. */
+    std::optional<DisplayValues> getDisplayValues() const noexcept { return displayValues.read(); }
+
+private:
+    void setActive (bool) noexcept;
+    DisplayValues readParameters() noexcept;
+    void publish (std::optional<DisplayValues>) noexcept;
+
+    const ProcessorSettings settings;
+    ModulatedParameter::Reader pitch, decay, gain, decayScale, transpose, damping, inharmonicity, position, spread, globalGain, predelay;
+    const ActiveParameter& activeParameter;
+    bool active = false;
+
+    mutable TripleBuffer<std::optional<DisplayValues>> displayValues;
+    Coefficients coefficients;
+    DynArray<Waveguide> waveguides;
+    DynArray<float> channelWeights;
+};
+} // namespace kiv::comb

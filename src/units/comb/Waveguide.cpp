@@ -1,0 +1,248 @@
+#include "units/comb/Waveguide.h"
+
+#include "core/dsp/FastMath.h"
+#include "core/dsp/Interpolation.h"
+
+#include <cmath>
+
+namespace kiv::comb
+{
+namespace
+{
+using Task = Waveguide::Task;
+
+constexpr float dcBlockerPole = 0.9995f;
+constexpr float dcBlockerGain = 0.99975f;
+constexpr float tapGlideSamples = 2.0f * blockSize;
+constexpr float predelayGlideSamples = 32.0f * blockSize;
+
+/** A glide that only ever covers part of the way never arrives; once the rest is this small, the cheaper steady reads take over. */
+void glide (Ramp& ramp, float target, float glideSamples, float negligible) noexcept
+{
+    ramp.aimAt (target, glideSamples);
+
+    if (std::abs (target - ramp.value) < negligible || ramp.at (blockSize - 1) == ramp.value)
+        ramp = { target };
+}
+
+float getHighPassCoefficient (const Task& task) noexcept
+{
+    return 1.0f - fastExp2 (task.coefficients->frequency * -6.2831855f * 1.442695f);
+}
+
+/** The same ramp of four waveguides. */
+struct FourRamps
+{
+    FourRamps (const Lanes<Task>& lanes, Ramp Waveguide::* ramp) noexcept
+        : start (lanes.gather ([ramp] (const Task& task) { return (task.waveguide->*ramp).value; })),
+          step (lanes.gather ([ramp] (const Task& task) { return (task.waveguide->*ramp).step; }))
+    {
+    }
+
+    Float4 after (Float4 numSamples) const noexcept { return start + numSamples * step; }
+
+    Float4 start, step;
+};
+
+/** The same line of four waveguides. */
+struct FourLines
+{
+    FourLines (const Lanes<Task>& lanes, DelayLine Waveguide::* line) noexcept
+        : slots (lanes.each ([line] (const Task& task) { return (task.waveguide->*line).getSlots(); })),
+          blocks (lanes.each ([line] (const Task& task) { return (task.waveguide->*line).getBlock(); })),
+          blockSlot (lanes.gather ([line] (const Task& task) { return static_cast<float> ((task.waveguide->*line).getBlockSlot()); })),
+          length (lanes.gather ([line] (const Task& task) { return static_cast<float> ((task.waveguide->*line).getLength()); }))
+    {
+    }
+
+    void write (size_t index, Float4 samples) const noexcept
+    {
+        const auto [a, b, c, d] = samples.toArray();
+        blocks[0][index] = a;
+        blocks[1][index] = b;
+        blocks[2][index] = c;
+        blocks[3][index] = d;
+    }
+
+    /** Reads one sample further back than the delay, which counts from the last of those written in this block. */
+    Float4 read (Float4 numWritten, Float4 delay) const noexcept
+    {
+        const auto whole = trunc (delay);
+        const auto unwrapped = blockSlot + numWritten - whole - 4.0f;
+
+        std::array<int32_t, Float4::size> oldest;
+        (unwrapped + whereLess (unwrapped, static_cast<float> (-DelayLine::margin), length, 0.0f)).storeInts (oldest.data());
+
+        auto y3 = Float4::load (slots[0] + oldest[0]);
+        auto y2 = Float4::load (slots[1] + oldest[1]);
+        auto y1 = Float4::load (slots[2] + oldest[2]);
+        auto y0 = Float4::load (slots[3] + oldest[3]);
+        transpose (y3, y2, y1, y0);
+        return interpolateCubic (y0, y1, y2, y3, delay - whole);
+    }
+
+    std::array<float*, Float4::size> slots, blocks;
+    Float4 blockSlot, length;
+};
+} // namespace
+
+Waveguide::Waveguide (float longestPeriodSamples, float longestPredelaySamples, int index)
+    : predelayLine (longestPredelaySamples, 3 * index),
+      mainLine (0.5f * longestPeriodSamples, 3 * index + 1),
+      allpassLine (longestPeriodSamples, 3 * index + 2)
+{
+}
+
+void Waveguide::process (std::span<const Task> tasks) noexcept
+{
+    for (size_t first = 0; first < tasks.size(); first += Float4::size)
+    {
+        const Lanes lanes (tasks.subspan (first));
+
+        for (const auto& task : lanes)
+            task.waveguide->beginBlock (*task.coefficients, task.weight);
+
+        InterleavedBlock signal;
+        highPassAndPredelay (lanes, signal);
+        runLoops (lanes, signal);
+
+        for (const auto& task : lanes)
+        {
+            task.waveguide->addTaps (*task.output);
+            task.waveguide->finishBlock (*task.coefficients);
+        }
+    }
+}
+
+void Waveguide::beginBlock (const Coefficients& targets, float weight) noexcept
+{
+    outputGain.aimAt (weight * targets.gain);
+    dampingQ.aimAt (targets.dampingQ);
+    allpassCoefficient.aimAt (targets.allpassCoefficient);
+    allpassDelay.aimAt (targets.allpassDelaySamples);
+    mainDelay.aimAt (targets.mainDelaySamples);
+    glide (tapFraction, targets.tapFraction, tapGlideSamples, 1.0e-9f);
+    glide (predelay, targets.predelaySamples, predelayGlideSamples, 1.0e-5f);
+
+    for (auto* line : { &predelayLine, &mainLine, &allpassLine })
+        line->beginBlock();
+}
+
+void Waveguide::highPassAndPredelay (const Lanes<Task>& lanes, InterleavedBlock& signal) noexcept
+{
+    interleave (lanes.each ([] (const Task& task) { return task.input; }), signal);
+
+    const auto coefficient = lanes.gather (getHighPassCoefficient);
+    const auto getLowPass = [] (const Task& task) -> float& { return task.waveguide->inputLowPass; };
+    auto lowPass = lanes.gather (getLowPass);
+
+    for (auto& sample : signal)
+    {
+        lowPass = interpolateLinear (lowPass, sample, coefficient);
+        sample -= lowPass;
+    }
+
+    lanes.scatterFields (lowPass, getLowPass);
+
+    FourBlocks blocks;
+    deinterleave (signal, blocks);
+
+    for (size_t lane = 0; lane < lanes.size(); ++lane)
+        lanes[lane].waveguide->predelayBlock (blocks[lane]);
+
+    const auto last = lanes.size() - 1;
+    interleave ({ &blocks[0], &blocks[std::min<size_t> (1, last)], &blocks[std::min<size_t> (2, last)], &blocks[last] }, signal);
+}
+
+void Waveguide::predelayBlock (Block& block) noexcept
+{
+    std::ranges::copy (block, predelayLine.getBlock());
+
+    if (predelay.step == 0.0f)
+        return predelayLine.read (predelay.value, block);
+
+    Block delays;
+
+    for (size_t i = 0; i < delays.size(); i += Float4::size)
+        predelay.fourFrom (i).store (&delays[i]);
+
+    predelayLine.read (delays, block);
+}
+
+void Waveguide::runLoops (const Lanes<Task>& lanes, const InterleavedBlock& signal) noexcept
+{
+    const FourLines mainLines (lanes, &Waveguide::mainLine), allpassLines (lanes, &Waveguide::allpassLine);
+    const FourRamps mainDelays (lanes, &Waveguide::mainDelay), allpassDelays (lanes, &Waveguide::allpassDelay);
+    const FourRamps qs (lanes, &Waveguide::dampingQ), dispersions (lanes, &Waveguide::allpassCoefficient);
+    const auto frequency = lanes.gather ([] (const Task& task) { return task.coefficients->frequency; });
+    const auto feedbackGain = lanes.gather ([] (const Task& task) { return task.coefficients->feedback; });
+
+    const auto getLoop = [] (const Task& task) -> auto& { return task.waveguide->loop; };
+    auto state = lanes.gatherFields<LoopState<Float4>> (getLoop);
+    Float4 count;
+
+    for (size_t i = 0; i < signal.size(); ++i)
+    {
+        const auto countBefore = count;
+        count += 1.0f;
+
+        const auto input = signal[i] - feedbackGain * state.feedback;
+        state.lastBlocked = dcBlockerGain * (input - state.lastInput) + dcBlockerPole * state.lastBlocked;
+        state.lastInput = input;
+        mainLines.write (i, state.lastBlocked);
+
+        // Inverted here and subtracted above, so that it is the harmonics of the pitch that ring.
+        const auto damping = 1.0f / qs.after (count);
+        const auto delayed = mainLines.read (count, mainDelays.after (count));
+        const auto damped = (0.0f - damping) * state.band.process (delayed, { frequency, damping }).bandPass;
+
+        const auto dispersion = dispersions.after (count);
+        const auto dispersed = allpassLines.read (countBefore, allpassDelays.after (count));
+        const auto stored = damped - dispersion * dispersed;
+        allpassLines.write (i, stored);
+        state.feedback = dispersion * stored + dispersed;
+    }
+
+    lanes.scatterFields (state, getLoop);
+}
+
+void Waveguide::addTaps (Block& output) noexcept
+{
+    Block mainTap, allpassTap;
+
+    if (tapFraction.step == 0.0f && mainDelay.step == 0.0f && allpassDelay.step == 0.0f)
+    {
+        mainLine.read (tapFraction.value * mainDelay.value, mainTap);
+        allpassLine.read ((1.0f - tapFraction.value) * allpassDelay.value, allpassTap);
+    }
+    else
+    {
+        Block mainDelays, allpassDelays;
+
+        for (size_t i = 0; i < output.size(); i += Float4::size)
+        {
+            (tapFraction.fourFrom (i) * mainDelay.fourFrom (i)).store (&mainDelays[i]);
+            ((1.0f - tapFraction.fourFrom (i)) * allpassDelay.fourFrom (i)).store (&allpassDelays[i]);
+        }
+
+        mainLine.read (mainDelays, mainTap);
+        allpassLine.read (allpassDelays, allpassTap);
+    }
+
+    for (size_t i = 0; i < output.size(); i += Float4::size)
+        (Float4::load (&allpassTap[i]) + 2.0f * tapFraction.fourFrom (i) * Float4::load (&mainTap[i])).store (&allpassTap[i]);
+
+    outputGain.addMultiplied (allpassTap, output);
+}
+
+void Waveguide::finishBlock (const Coefficients& targets) noexcept
+{
+    // Set, not summed: a delay that is meant to be whole must not miss by a rounding error.
+    dampingQ = { targets.dampingQ };
+    allpassCoefficient = { targets.allpassCoefficient };
+    allpassDelay = { targets.allpassDelaySamples };
+    mainDelay = { targets.mainDelaySamples };
+    tapFraction.finishBlock();
+    predelay.finishBlock();
+}
+} // namespace kiv::comb

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/dsp/Lanes.h"
+#include "core/dsp/StateVariableFilter.h"
+#include "units/comb/Coefficients.h"
+#include "units/comb/DelayLine.h"
+
+namespace kiv::comb
+{
+/** One channel of one comb filter. Audio thread only, once built.
+
+    input - high-pass - predelay -(-)- DC blocker - main delay - band-pass - allpass delay -+
+                                   |                    |                        |          |
+                                   |                   tap ------ output ------ tap         |
+                                   +--------------------------- feedback -------------------+
+*/
+struct Waveguide
+{
+    struct Task
+    {
+        Waveguide* waveguide;
+        const Coefficients* coefficients;
+        float weight;
+        const Block* input;
+
+        /** Added to. */
+        Block* output;
+    };
+
+    /** Every waveguide of a bank should have an index of its own. */
+    Waveguide (float longestPeriodSamples, float longestPredelaySamples, int index);
+
+    /** Runs any number of waveguides for one block, four at a time. */
+    static void process (std::span<const Task>) noexcept;
+
+private:
+    template <typename Sample>
+    struct LoopState
+    {
+        Sample lastInput = 0.0f, lastBlocked = 0.0f, feedback = 0.0f;
+        StateVariableFilter<Sample> band;
+    };
+
+    void beginBlock (const Coefficients&, float weight) noexcept;
+    static void highPassAndPredelay (const Lanes<Task>&, InterleavedBlock& signal) noexcept;
+    static void runLoops (const Lanes<Task>&, const InterleavedBlock& signal) noexcept;
+    void predelayBlock (Block&) noexcept;
+    void addTaps (Block& output) noexcept;
+    void finishBlock (const Coefficients&) noexcept;
+
+    DelayLine predelayLine, mainLine, allpassLine;
+    float inputLowPass = 0.0f;
+    LoopState<float> loop;
+
+    Ramp mainDelay { 100.0f };
+    Ramp dampingQ { 1.0f };
+    Ramp outputGain, allpassCoefficient, allpassDelay, tapFraction, predelay;
+};
+} // namespace kiv::comb

@@ -1,0 +1,109 @@
+#include "units/gen/Generator.h"
+
+#include "core/dsp/Channels.h"
+#include "units/gen/Description.h"
+
+#include <random>
+
+namespace kiv::gen
+{
+namespace
+{
+constexpr float fadeSeconds = 0.02f;
+constexpr float smallestVisibleChange = 0.001f;
+
+NoiseGenerator makeNoise (const ParameterValues& values, float sampleRate)
+{
+    // Not from nextRandom: it has the same recurrence, so all generators would play one noise a sample apart.
+    return { static_cast<int> (std::random_device()()), ActualParameters::from (values, sampleRate).frequency };
+}
+} // namespace
+
+Generator::Generator (const ProcessorSettings& processorSettings, Document& document, size_t index)
+    : readers (document, index),
+      settings (processorSettings),
+      activeParameter (document.getParameter<ActiveParameter> (ids::active[index])),
+      oscillator (makeNoise ({ document, static_cast<int> (index) }, settings.sampleRate)),
+      channelTargets (static_cast<size_t> (settings.numOutputs)),
+      channelGains (channelTargets.size())
+{
+}
+
+bool Generator::prepare() noexcept
+{
+    followSwitch();
+
+    const auto fadeIncrement = blockSize / (settings.sampleRate * fadeSeconds);
+    fadeTarget = std::clamp (fadeTarget + (active ? fadeIncrement : -fadeIncrement), 0.0f, 1.0f);
+
+    if (active)
+        targets = ActualParameters::from (readers.read (settings.getControlRate()), settings.sampleRate);
+
+    // The last block of a fade is played too, or the sound would stop short of silence.
+    return fadeTarget > 0.0f || fade.value > 0.0f;
+}
+
+void Generator::followSwitch() noexcept
+{
+    if (activeParameter.isOn() == active)
+        return;
+
+    active = ! active;
+    readers.setActive (active);
+
+    if (active)
+    {
+        oscillator.jumpTo ({});
+        fade = {};
+    }
+}
+
+void Generator::chooseChannels (int rank, int numSounding) noexcept
+{
+    computeChannelWeights (channelTargets, rank, numSounding, targets.spread);
+}
+
+std::optional<EnvelopeFollower::Task> Generator::listen (std::span<const Block> inputs) noexcept
+{
+    if (targets.followAmount == 0.0f)
+    {
+        block.fill (1.0f);
+        return {};
+    }
+
+    block.fill (0.0f);
+
+    for (size_t channel = 0; channel < std::min (inputs.size(), channelTargets.size()); ++channel)
+        Ramp { channelTargets[channel] }.addMultiplied (inputs[channel], block);
+
+    return EnvelopeFollower::Task { &follower, &targets, &block };
+}
+
+void Generator::render (std::span<Block> outputs) noexcept
+{
+    publishLevel (block.front());
+
+    fade.aimAt (fadeTarget);
+    fade.multiply (block);
+    fade.value = fadeTarget;
+
+    oscillator.process (block, targets);
+
+    const auto glideSamples = std::floor (settings.sampleRate * fadeSeconds);
+
+    for (size_t channel = 0; channel < std::min (outputs.size(), channelGains.size()); ++channel)
+    {
+        channelGains[channel].aimAt (channelTargets[channel], glideSamples);
+        channelGains[channel].addMultiplied (block, outputs[channel]);
+    }
+}
+
+void Generator::publishLevel (float newLevel) noexcept
+{
+    if (std::abs (newLevel - level) >= smallestVisibleChange)
+    {
+        level = newLevel;
+        levelNotifier.notify();
+    }
+}
+} // namespace kiv::gen

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/parameters/ActiveParameter.h"
+#include "units/gen/EnvelopeFollower.h"
+#include "units/gen/Oscillator.h"
+#include "units/gen/ReaderSet.h"
+
+namespace kiv::gen
+{
+/** One voice of the oscillator bank. Each block the audio thread calls prepare, then, if it sounds, the other three in order. */
+struct Generator : Nocopy
+{
+    Generator (const ProcessorSettings&, Document&, size_t index);
+
+    /** Follows the switch and reads the parameters. Returns whether the generator sounds in this block. */
+    bool prepare() noexcept;
+
+    /** The rank is its place among the generators that sound. */
+    void chooseChannels (int rank, int numSounding) noexcept;
+
+    /** Returns the work that must be done before render, unless the follower is off. */
+    std::optional<EnvelopeFollower::Task> listen (std::span<const Block> inputs) noexcept;
+
+    /** Adds to the outputs. */
+    void render (std::span<Block> outputs) noexcept;
+
+    /** For displays: the follower's gain, and word of its changes. */
+    RTValue<float> level;
+    Notifier levelNotifier;
+
+    ReaderSet readers;
+
+private:
+    void followSwitch() noexcept;
+    void publishLevel (float newLevel) noexcept;
+
+    const ProcessorSettings settings;
+    const ActiveParameter& activeParameter;
+    bool active = false;
+
+    /** Where the fade stands at the end of this block. */
+    float fadeTarget = 0.0f;
+    Ramp fade;
+
+    ActualParameters targets;
+    EnvelopeFollower follower;
+    Oscillator oscillator;
+    DynArray<float> channelTargets;
+    DynArray<Ramp> channelGains;
+
+    /** In turn the follower's input, its gains, and the generator's sound. */
+    Block block {};
+};
+} // namespace kiv::gen

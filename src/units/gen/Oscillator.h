@@ -1,0 +1,41 @@
+#pragma once
+
+#include "units/gen/ActualParameters.h"
+#include "units/gen/NoiseGenerator.h"
+
+namespace kiv::gen
+{
+/** The four waveshapes of one generator, on one phase. It belongs to one thread: a display draws with an oscillator of its own. */
+struct Oscillator
+{
+    /** The whole range of the phase is one cycle. */
+    explicit Oscillator (NoiseGenerator, uint32_t startPhase = 0) noexcept;
+
+    /** Puts the gains and timbres at these values, without a glide. */
+    void jumpTo (const ActualParameters&) noexcept;
+
+    /** Multiplies the block by the mix of the shapes, while their gains and timbres go halfway to the targets. */
+    void process (Block&, const ActualParameters& targets) noexcept;
+
+private:
+    void renderShape (size_t shape, Block&, const ActualParameters&) noexcept;
+    void renderSine (Block&) const noexcept;
+    void renderTriangle (Block&) noexcept;
+    void renderRectangle (Block&) noexcept;
+
+    /** Where each sample of the block falls in the cycle, 0 to 1. */
+    Block getCyclePositions() const noexcept;
+    float getSampleDuration() const noexcept { return static_cast<float> (increment) * 0x1p-32f; }
+
+    NoiseGenerator noise;
+    uint32_t phase;
+    uint32_t increment = 0;
+
+    // Smoothing a corner changes the sample before it as well, so these shapes are computed one sample ahead.
+    float triangleDelayed = 0.0f;
+    float rectangleDelayed = 0.0f;
+
+    PerWaveshape<Ramp> gains;
+    PerWaveshape<Ramp> timbres;
+};
+} // namespace kiv::gen

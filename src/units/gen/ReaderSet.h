@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/modulation/Reader.h"
+#include "units/gen/ParameterValues.h"
+
+namespace kiv::gen
+{
+/** One generator's own readers, of the unit-wide parameters too, so that each generator is modulated on its own.
+    They start inactive. Displays may look at their last values.
+*/
+struct ReaderSet
+{
+    using Reader = ModulatedParameter::Reader;
+
+    ReaderSet (Document&, size_t generatorIndex);
+
+    // Audio thread.
+    void setActive (bool) noexcept;
+    ParameterValues read (float controlRate) noexcept;
+
+    Reader ratio, frequency, gain, spread, globalGain, globalSpread, envelopeFollow, bandwidth, reactivity;
+    PerWaveshape<Reader> shapeGains, shapeMorphs;
+};
+} // namespace kiv::gen
