@@ -4,15 +4,18 @@
 
 namespace kiv::comb
 {
-/** A ring that can be read while the current block is still being written, for loops shorter than a block. Audio thread only.
+/** A ring that can be read while the current block is still being written, for loops shorter than a block. Audio thread
+   only.
 
-    Slots count from the start of the ring. Its end is repeated in the margin before slot 0, so a read of up to a block never wraps.
+    Slots count from the start of the ring. Its end is repeated in the margin before slot 0, so a read of up to a block
+   never wraps.
 */
 struct DelayLine
 {
     static constexpr int margin = 2 * blockSize;
 
-    /** Lines that run together should have different seeds: they then start at different places and do not compete for the cache. */
+    /** Lines that run together should have different seeds: they then start at different places and do not compete for
+     * the cache. */
     DelayLine (float longestDelaySamples, int seed);
 
     /** Moves on to the next block, which the caller must fill. */

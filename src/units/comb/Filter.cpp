@@ -36,7 +36,8 @@ Filter::Filter (const ProcessorSettings& processorSettings, Document& document, 
     const auto longestPredelay = settings.sampleRate * getRange (predelay).end;
 
     for (int channel = 0; channel < settings.numInputs; ++channel)
-        waveguides.emplace_back (longestPeriod, longestPredelay, static_cast<int> (index) * settings.numInputs + channel);
+        waveguides.emplace_back (longestPeriod, longestPredelay,
+                                 static_cast<int> (index) * settings.numInputs + channel);
 }
 
 bool Filter::update() noexcept
@@ -54,13 +55,15 @@ bool Filter::update() noexcept
     return active;
 }
 
-void Filter::addTasks (std::vector<Waveguide::Task>& tasks, int rank, int numActive, std::span<const Block> inputs, std::span<Block> outputs) noexcept
+void Filter::addTasks (std::vector<Waveguide::Task>& tasks, int rank, int numActive, std::span<const Block> inputs,
+                       std::span<Block> outputs) noexcept
 {
     computeChannelWeights (channelWeights, rank, numActive, coefficients.spread);
 
     for (size_t channel = 0; channel < std::min (waveguides.size(), outputs.size()); ++channel)
         if (channelWeights[channel] != 0.0f)
-            tasks.push_back ({ &waveguides[channel], &coefficients, channelWeights[channel], &inputs[channel], &outputs[channel] });
+            tasks.push_back (
+                { &waveguides[channel], &coefficients, channelWeights[channel], &inputs[channel], &outputs[channel] });
 }
 
 void Filter::setActive (bool shouldBeActive) noexcept
@@ -71,7 +74,8 @@ void Filter::setActive (bool shouldBeActive) noexcept
     if (! active)
         publish (std::nullopt);
 
-    for (auto* reader : { &pitch, &decay, &gain, &decayScale, &transpose, &damping, &inharmonicity, &position, &spread, &globalGain, &predelay })
+    for (auto* reader : { &pitch, &decay, &gain, &decayScale, &transpose, &damping, &inharmonicity, &position, &spread,
+                          &globalGain, &predelay })
         reader->setActive (active);
 }
 

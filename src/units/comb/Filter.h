@@ -17,10 +17,11 @@ struct Filter : Nocopy
     /** Follows the switch and reads the parameters. Returns whether the filter is on. Audio thread. */
     bool update() noexcept;
 
-    /** Appends a task for each channel that it sounds on, within the vector's capacity. The rank is its place among the filters
-        that are on. Audio thread.
+    /** Appends a task for each channel that it sounds on, within the vector's capacity. The rank is its place among the
+       filters that are on. Audio thread.
     */
-    void addTasks (std::vector<Waveguide::Task>&, int rank, int numActive, std::span<const Block> inputs, std::span<Block> outputs) noexcept;
+    void addTasks (std::vector<Waveguide::Task>&, int rank, int numActive, std::span<const Block> inputs,
+                   std::span<Block> outputs) noexcept;
 
     /** What the last block ran with; empty while the filter is off. Message thread. */
     std::optional<DisplayValues> getDisplayValues() const noexcept { return displayValues.read(); }
@@ -31,7 +32,8 @@ private:
     void publish (std::optional<DisplayValues>) noexcept;
 
     const ProcessorSettings settings;
-    ModulatedParameter::Reader pitch, decay, gain, decayScale, transpose, damping, inharmonicity, position, spread, globalGain, predelay;
+    ModulatedParameter::Reader pitch, decay, gain, decayScale, transpose, damping, inharmonicity, position, spread,
+        globalGain, predelay;
     const ActiveParameter& activeParameter;
     bool active = false;
 

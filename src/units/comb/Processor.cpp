@@ -34,7 +34,8 @@ void Processor::renderWet (IOBlocks buffers) noexcept
     tasks.clear();
 
     for (size_t rank = 0; rank < numActive; ++rank)
-        active[rank]->addTasks (tasks, static_cast<int> (rank), static_cast<int> (numActive), inputCopy, buffers.outputs);
+        active[rank]->addTasks (tasks, static_cast<int> (rank), static_cast<int> (numActive), inputCopy,
+                                buffers.outputs);
 
     Waveguide::process (tasks);
 }

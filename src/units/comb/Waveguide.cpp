@@ -16,7 +16,8 @@ constexpr float dcBlockerGain = 0.99975f;
 constexpr float tapGlideSamples = 2.0f * blockSize;
 constexpr float predelayGlideSamples = 32.0f * blockSize;
 
-/** A glide that only ever covers part of the way never arrives; once the rest is this small, the cheaper steady reads take over. */
+/** A glide that only ever covers part of the way never arrives; once the rest is this small, the cheaper steady reads
+ * take over. */
 void glide (Ramp& ramp, float target, float glideSamples, float negligible) noexcept
 {
     ramp.aimAt (target, glideSamples);
@@ -50,8 +51,10 @@ struct FourLines
     FourLines (const Lanes<Task>& lanes, DelayLine Waveguide::* line) noexcept
         : slots (lanes.each ([line] (const Task& task) { return (task.waveguide->*line).getSlots(); })),
           blocks (lanes.each ([line] (const Task& task) { return (task.waveguide->*line).getBlock(); })),
-          blockSlot (lanes.gather ([line] (const Task& task) { return static_cast<float> ((task.waveguide->*line).getBlockSlot()); })),
-          length (lanes.gather ([line] (const Task& task) { return static_cast<float> ((task.waveguide->*line).getLength()); }))
+          blockSlot (lanes.gather ([line] (const Task& task)
+                                   { return static_cast<float> ((task.waveguide->*line).getBlockSlot()); })),
+          length (lanes.gather ([line] (const Task& task)
+                                { return static_cast<float> ((task.waveguide->*line).getLength()); }))
     {
     }
 
@@ -71,7 +74,8 @@ struct FourLines
         const auto unwrapped = blockSlot + numWritten - whole - 4.0f;
 
         std::array<int32_t, Float4::size> oldest;
-        (unwrapped + whereLess (unwrapped, static_cast<float> (-DelayLine::margin), length, 0.0f)).storeInts (oldest.data());
+        (unwrapped + whereLess (unwrapped, static_cast<float> (-DelayLine::margin), length, 0.0f))
+            .storeInts (oldest.data());
 
         auto y3 = Float4::load (slots[0] + oldest[0]);
         auto y2 = Float4::load (slots[1] + oldest[1]);
@@ -151,7 +155,8 @@ void Waveguide::highPassAndPredelay (const Lanes<Task>& lanes, InterleavedBlock&
         lanes[lane].waveguide->predelayBlock (blocks[lane]);
 
     const auto last = lanes.size() - 1;
-    interleave ({ &blocks[0], &blocks[std::min<size_t> (1, last)], &blocks[std::min<size_t> (2, last)], &blocks[last] }, signal);
+    interleave ({ &blocks[0], &blocks[std::min<size_t> (1, last)], &blocks[std::min<size_t> (2, last)], &blocks[last] },
+                signal);
 }
 
 void Waveguide::predelayBlock (Block& block) noexcept
@@ -230,7 +235,8 @@ void Waveguide::addTaps (Block& output) noexcept
     }
 
     for (size_t i = 0; i < output.size(); i += Float4::size)
-        (Float4::load (&allpassTap[i]) + 2.0f * tapFraction.fourFrom (i) * Float4::load (&mainTap[i])).store (&allpassTap[i]);
+        (Float4::load (&allpassTap[i]) + 2.0f * tapFraction.fourFrom (i) * Float4::load (&mainTap[i]))
+            .store (&allpassTap[i]);
 
     outputGain.addMultiplied (allpassTap, output);
 }

@@ -44,11 +44,11 @@ ActualParameters ActualParameters::from (const ParameterValues& values, float sa
     const auto [sine, triangle, rectangle, noise] = values.shapeMorphs;
     actual.timbres = { getModulationIndex (sine, frequency),
                        interpolateLinear (frequency, 0.5f, triangle * triangle * std::sqrt (std::sqrt (triangle))),
-                       interpolateLinear (frequency, 0.5f, 1.0f - rectangle),
-                       noise * noise };
+                       interpolateLinear (frequency, 0.5f, 1.0f - rectangle), noise * noise };
 
     for (size_t shape = 0; shape < numWaveshapes; ++shape)
-        actual.gains[shape] = decibelsToGain (values.shapeGains[shape] + values.gain + values.globalGain, silenceAt16Bits);
+        actual.gains[shape] =
+            decibelsToGain (values.shapeGains[shape] + values.gain + values.globalGain, silenceAt16Bits);
 
     actual.gains[Waveshape::noise] *= getNoiseMakeUpGain (actual.timbres[Waveshape::noise], frequency);
     return actual;

@@ -26,7 +26,8 @@ struct ActualParameters
     /** Linear. */
     PerWaveshape<float> gains {};
 
-    /** The sine's phase-modulation index, the triangle's breakpoint, the rectangle's pulse width and the noise's morph. */
+    /** The sine's phase-modulation index, the triangle's breakpoint, the rectangle's pulse width and the noise's morph.
+     */
     PerWaveshape<float> timbres {};
 };
 } // namespace kiv::gen

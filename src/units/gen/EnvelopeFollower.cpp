@@ -11,10 +11,7 @@ constexpr float attackSpeedUp = 5.0f;
 constexpr float quietestLevel = 1.0e-6f;
 constexpr float duckingDepthDecibels = 80.0f;
 
-Float4 getSmoothingCoefficient (Float4 inverseSamples) noexcept
-{
-    return min (inverseSamples * 6.284f, 1.0f);
-}
+Float4 getSmoothingCoefficient (Float4 inverseSamples) noexcept { return min (inverseSamples * 6.284f, 1.0f); }
 
 /** The attack is never the slower of the two, so the larger move is the one in the right direction. */
 Float4 smooth (Float4& envelope, Float4 input, Float4 attack, Float4 release) noexcept
@@ -75,7 +72,8 @@ void EnvelopeFollower::convertToGains (const Block& envelope, const ActualParame
     {
         const auto octaves = vectorLog2 (max (Float4::load (&envelope[i]), quietestLevel));
         const auto depth = ramp.fourFrom (i);
-        (ducking ? min (-duckingDepthDecibels * octavesPerDecibel * depth - octaves, 0.0f) : octaves * depth).store (&gains[i]);
+        (ducking ? min (-duckingDepthDecibels * octavesPerDecibel * depth - octaves, 0.0f) : octaves * depth)
+            .store (&gains[i]);
     }
 
     // A loop of its own: together the two series are too long a chain for the processor to overlap.

@@ -7,7 +7,8 @@
 
 namespace kiv::gen
 {
-/** Measures the input around a generator's own frequency, and turns that into the generator's gain. Audio thread only. */
+/** Measures the input around a generator's own frequency, and turns that into the generator's gain. Audio thread only.
+ */
 struct EnvelopeFollower
 {
     struct Task

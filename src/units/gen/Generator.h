@@ -7,7 +7,8 @@
 
 namespace kiv::gen
 {
-/** One voice of the oscillator bank. Each block the audio thread calls prepare, then, if it sounds, the other three in order. */
+/** One voice of the oscillator bank. Each block the audio thread calls prepare, then, if it sounds, the other three in
+ * order. */
 struct Generator : Nocopy
 {
     Generator (const ProcessorSettings&, Document&, size_t index);

@@ -22,7 +22,8 @@ NoiseGenerator::NoiseGenerator (int seed, float normalisedFrequency) noexcept : 
 
 void NoiseGenerator::render (Block& block, float normalisedFrequency, float morphTarget, const Ramp& morph) noexcept
 {
-    const StateVariableFilter<>::Coefficients coefficients (normalisedFrequency, 1.0f / (qRange * morphTarget + lowestQ));
+    const StateVariableFilter<>::Coefficients coefficients (normalisedFrequency,
+                                                            1.0f / (qRange * morphTarget + lowestQ));
     auto local = *this;
     Block lowPass, bandPass;
 
@@ -37,7 +38,8 @@ void NoiseGenerator::render (Block& block, float normalisedFrequency, float morp
     const auto blend = morph;
 
     for (size_t i = 0; i < block.size(); i += Float4::size)
-        interpolateLinear (Float4::load (&lowPass[i]), Float4::load (&bandPass[i]), blend.fourFrom (i)).store (&block[i]);
+        interpolateLinear (Float4::load (&lowPass[i]), Float4::load (&bandPass[i]), blend.fourFrom (i))
+            .store (&block[i]);
 }
 
 float NoiseGenerator::nextWhite() noexcept

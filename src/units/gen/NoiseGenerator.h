@@ -7,7 +7,8 @@
 
 namespace kiv::gen
 {
-/** White noise through a filter that morphs from a low-pass to a resonant band-pass. The same seed gives the same noise. */
+/** White noise through a filter that morphs from a low-pass to a resonant band-pass. The same seed gives the same
+ * noise. */
 struct NoiseGenerator
 {
     /** The frequency, in cycles per sample, is that at which the filter is warmed up. */

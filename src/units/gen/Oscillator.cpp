@@ -50,7 +50,10 @@ float getSamplesPerCycle (float sampleDuration) noexcept
 }
 } // namespace
 
-Oscillator::Oscillator (NoiseGenerator noiseGenerator, uint32_t startPhase) noexcept : noise (noiseGenerator), phase (startPhase) {}
+Oscillator::Oscillator (NoiseGenerator noiseGenerator, uint32_t startPhase) noexcept
+    : noise (noiseGenerator), phase (startPhase)
+{
+}
 
 void Oscillator::jumpTo (const ActualParameters& values) noexcept
 {
@@ -90,10 +93,14 @@ void Oscillator::renderShape (size_t shape, Block& wave, const ActualParameters&
 {
     switch (shape)
     {
-        case Waveshape::sine: return renderSine (wave);
-        case Waveshape::triangle: return renderTriangle (wave);
-        case Waveshape::rectangle: return renderRectangle (wave);
-        default: return noise.render (wave, targets.frequency, targets.timbres[shape], timbres[shape]);
+        case Waveshape::sine:
+            return renderSine (wave);
+        case Waveshape::triangle:
+            return renderTriangle (wave);
+        case Waveshape::rectangle:
+            return renderRectangle (wave);
+        default:
+            return noise.render (wave, targets.frequency, targets.timbres[shape], timbres[shape]);
     }
 }
 

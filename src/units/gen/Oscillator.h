@@ -5,7 +5,8 @@
 
 namespace kiv::gen
 {
-/** The four waveshapes of one generator, on one phase. It belongs to one thread: a display draws with an oscillator of its own. */
+/** The four waveshapes of one generator, on one phase. It belongs to one thread: a display draws with an oscillator of
+ * its own. */
 struct Oscillator
 {
     /** The whole range of the phase is one cycle. */

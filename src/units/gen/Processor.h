@@ -6,7 +6,8 @@
 
 namespace kiv::gen
 {
-/** The sound of the oscillator bank. The input is heard only through the mix; otherwise it drives the envelope followers. */
+/** The sound of the oscillator bank. The input is heard only through the mix; otherwise it drives the envelope
+ * followers. */
 struct Processor : ModuleProcessor
 {
     Processor (ProcessorSettings, Document&);

@@ -23,7 +23,8 @@ ReaderSet::ReaderSet (Document& document, size_t index)
 
 void ReaderSet::setActive (bool active) noexcept
 {
-    for (auto* reader : { &ratio, &frequency, &gain, &spread, &globalGain, &globalSpread, &envelopeFollow, &bandwidth, &reactivity })
+    for (auto* reader :
+         { &ratio, &frequency, &gain, &spread, &globalGain, &globalSpread, &envelopeFollow, &bandwidth, &reactivity })
         reader->setActive (active);
 
     for (auto* readers : { &shapeGains, &shapeMorphs })

@@ -22,7 +22,8 @@ struct History : std::vector<double>
     {
         const auto t = delay - std::floor (delay);
         const auto p0 = at (delay), p1 = at (delay + 1), p2 = at (delay + 2), p3 = at (delay + 3);
-        return (((0.5 * (p3 - p0) + 1.5 * (p1 - p2)) * t + p0 - 2.5 * p1 + 2 * p2 - 0.5 * p3) * t + 0.5 * (p2 - p0)) * t + p1;
+        return (((0.5 * (p3 - p0) + 1.5 * (p1 - p2)) * t + p0 - 2.5 * p1 + 2 * p2 - 0.5 * p3) * t + 0.5 * (p2 - p0)) * t
+               + p1;
     }
 };
 
@@ -62,7 +63,8 @@ struct PlainWaveguide
             allpassLine.push_back (-k * band - ramps.dispersion * delayed);
             feedback = ramps.dispersion * allpassLine.back() + delayed;
 
-            const auto taps = allpassLine.linear ((1 - ramps.tap) * ramps.allpassDelay) + 2 * ramps.tap * mainLine.linear (ramps.tap * ramps.mainDelay);
+            const auto taps = allpassLine.linear ((1 - ramps.tap) * ramps.allpassDelay)
+                              + 2 * ramps.tap * mainLine.linear (ramps.tap * ramps.mainDelay);
             output[i] += float (ramps.gain * taps);
         }
     }

@@ -73,10 +73,11 @@ struct PlainOscillator
             gain += gainStep;
             timbre += timbreStep;
             sample = gain
-                     * (shape == Waveshape::sine        ? sine (timbre)
-                        : shape == Waveshape::triangle  ? triangle (timbre)
-                        : shape == Waveshape::rectangle ? rectangle (timbre)
-                                                        : noise (targets.frequency, 1.0 / (32.0 * targets.timbres[shape] + 0.3), timbre));
+                     * (shape == Waveshape::sine       ? sine (timbre)
+                        : shape == Waveshape::triangle ? triangle (timbre)
+                        : shape == Waveshape::rectangle
+                            ? rectangle (timbre)
+                            : noise (targets.frequency, 1.0 / (32.0 * targets.timbres[shape] + 0.3), timbre));
         }
 
         return block;
@@ -113,7 +114,8 @@ TEST (GenOscillator, EveryShapeMatchesItsPlainFormThroughChangesOfPitchAndTimbre
         Oscillator oscillator ({ seed, 0.01f });
         PlainOscillator plain (0.01);
 
-        for (const auto& [note, morph] : { std::pair (69.3f, 0.0f), { 100.0f, 0.4f }, { 50.0f, 0.95f }, { 131.0f, 0.7f }, { 57.0f, 0.1f } })
+        for (const auto& [note, morph] :
+             { std::pair (69.3f, 0.0f), { 100.0f, 0.4f }, { 50.0f, 0.95f }, { 131.0f, 0.7f }, { 57.0f, 0.1f } })
         {
             const auto targets = makeTargets (shape, note, morph);
 
@@ -123,7 +125,8 @@ TEST (GenOscillator, EveryShapeMatchesItsPlainFormThroughChangesOfPitchAndTimbre
                 const auto expected = plain.render (targets, shape);
 
                 for (size_t i = 0; i < actual.size(); ++i)
-                    ASSERT_NEAR (actual[i], expected[i], 1e-3) << waveshapes[shape].name << " at note " << note << ", block " << block;
+                    ASSERT_NEAR (actual[i], expected[i], 1e-3)
+                        << waveshapes[shape].name << " at note " << note << ", block " << block;
             }
         }
     }
@@ -134,7 +137,12 @@ TEST (GenOscillator, TheSawStaysWithinItsLevelWhenThePitchLeapsOrStops)
     Oscillator oscillator ({ seed, 0.01f });
 
     // At a ratio of 0 the breakpoint halves every block, down through the denormals.
-    for (const auto& [note, ratio] : { std::pair (24.0f, 0.0f), { 24.0f, 0.01f }, { 125.0f, 1.0f }, { 24.0f, 1.0f }, { 24.0f, 0.0f }, { 132.0f, 16.0f } })
+    for (const auto& [note, ratio] : { std::pair (24.0f, 0.0f),
+                                       { 24.0f, 0.01f },
+                                       { 125.0f, 1.0f },
+                                       { 24.0f, 1.0f },
+                                       { 24.0f, 0.0f },
+                                       { 132.0f, 16.0f } })
         for (int block = 0; block < 200; ++block)
             for (const auto sample : render (oscillator, makeTargets (Waveshape::triangle, note, 0.0f, ratio)))
                 ASSERT_LE (std::abs (sample), 1.001f) << "note " << note << ", ratio " << ratio << ", block " << block;
