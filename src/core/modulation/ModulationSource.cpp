@@ -116,12 +116,8 @@ juce::Colour getModulationSourceColour (int sourceId)
 std::vector<ModulationSource::ParameterLink*>
 sortLinksBySourceIndex (std::vector<ModulationSource::ParameterLink*> links)
 {
-    std::multimap<int, ModulationSource::ParameterLink*> byIndex;
-
-    for (auto* link : links)
-        byIndex.emplace (link->source.getIndex(), link);
-
-    std::transform (byIndex.begin(), byIndex.end(), links.begin(), [] (const auto& entry) { return entry.second; });
+    std::stable_sort (links.begin(), links.end(),
+                      [] (auto* a, auto* b) { return a->source.getIndex() < b->source.getIndex(); });
     return links;
 }
 } // namespace kiv
