@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/modulation/Reader.h"
+#include "core/parameters/ActiveParameter.h"
+#include "units/band/ActualParameters.h"
+
+namespace kiv::band
+{
+/** One band's view of the parameters. It reads the shared ones too, so that each band is modulated on its own.
+    Audio thread, once it is built.
+*/
+struct ReaderSet
+{
+    ReaderSet (Document& document, size_t index);
+
+    /** Nothing while the band is switched off. */
+    std::optional<ActualParameters::Band> read (float controlRate) noexcept;
+
+private:
+    void setActive (bool shouldBeActive) noexcept;
+
+    ModulatedParameter::Reader pitch, transpose, width, gain, globalGain, slope, bump, spread;
+    const ActiveParameter& activeSwitch;
+    bool active = false;
+};
+} // namespace kiv::band

@@ -1,0 +1,142 @@
+#include "units/pitch/GrainPlayer.h"
+
+#include "core/dsp/Float4.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+namespace kiv::pitch
+{
+namespace
+{
+constexpr int windowIntervals = 1023;
+
+// Padded, because four entries are loaded at a time.
+const auto hannWindow = []
+{
+    std::array<float, windowIntervals + Float4::size> table {};
+
+    for (size_t i = 0; i < windowIntervals; ++i)
+        table[i] = static_cast<float> (
+            0.5 - 0.5 * std::cos (2.0 * std::numbers::pi * static_cast<double> (i) / windowIntervals));
+
+    return table;
+}();
+
+/** The four values from each of four places, with one place in each lane. */
+std::array<Float4, Float4::size> gatherNeighbours (const float* values, const int32_t* places) noexcept
+{
+    auto a = Float4::load (values + places[0]), b = Float4::load (values + places[1]);
+    auto c = Float4::load (values + places[2]), d = Float4::load (values + places[3]);
+    transpose (a, b, c, d);
+    return { a, b, c, d };
+}
+
+/** Where and how loudly a grain reads during a part of a block, worked out once for all channels.
+
+    The part is widened to whole groups of four samples; what that adds has no level.
+*/
+struct ReadPath
+{
+    ReadPath (const GrainPlayer::State& grain, int start, int end) noexcept
+        : first (start - start % Float4::size), last (end - 1 + (blockSize - end) % Float4::size)
+    {
+        tracePlaces (grain.delay + (first - start) * grain.speed, grain.speed);
+        traceEnvelope (grain, start);
+
+        std::fill (levels.begin() + first, levels.begin() + start, 0.0f);
+        std::fill (levels.begin() + end, levels.begin() + last + 1, 0.0f);
+    }
+
+    void addTo (Block& output, const DelayBuffer& ring) const noexcept
+    {
+        const auto* samples = ring.getSamplesFrom (longestDelay + 3);
+
+        for (auto i = first; i <= last; i += Float4::size)
+        {
+            const auto [y3, y2, y1, y0] = gatherNeighbours (samples, places.data() + i);
+            const auto value = interpolateCubic (y0, y1, y2, y3, Float4::load (fractions.data() + i));
+            (Float4::load (output.data() + i) + value * Float4::load (levels.data() + i)).store (output.data() + i);
+        }
+    }
+
+private:
+    void tracePlaces (FixedPoint delay, FixedPoint speed) noexcept
+    {
+        longestDelay = wholePart (std::max (delay, delay + (last - first) * speed));
+
+        for (auto i = static_cast<size_t> (first), end = static_cast<size_t> (last) + 1; i < end; ++i, delay += speed)
+        {
+            places[i] = longestDelay - wholePart (delay);
+
+            // Halved, since only signed integers convert quickly.
+            fractions[i] = static_cast<float> (static_cast<int32_t> (static_cast<uint32_t> (delay) >> 1)) * 0x1p-31f;
+        }
+    }
+
+    void traceEnvelope (const GrainPlayer::State& grain, int start) noexcept
+    {
+        constexpr auto entriesPerPhase = 0x1p-32f * windowIntervals;
+        const auto origin = static_cast<float> (grain.phase) * entriesPerPhase;
+        const auto step = static_cast<float> (grain.step) * entriesPerPhase;
+        auto elapsed = static_cast<float> (first - start) + Float4 (0.0f, 1.0f, 2.0f, 3.0f);
+
+        for (auto i = first; i <= last; i += Float4::size, elapsed += Float4::size)
+        {
+            const auto position = min (max (origin + elapsed * step, 0.0f), windowIntervals);
+            std::array<int32_t, Float4::size> entries;
+            position.storeInts (entries.data());
+
+            const auto neighbours = gatherNeighbours (hannWindow.data(), entries.data());
+            interpolateLinear (neighbours[0], neighbours[1], position - trunc (position)).store (levels.data() + i);
+        }
+    }
+
+    const int first, last;
+    int longestDelay;
+
+    /** Counted forwards from the longest delay. */
+    std::array<int32_t, blockSize> places;
+    Block fractions, levels;
+};
+} // namespace
+
+void GrainPlayer::switchAt (int offset, const State& state) noexcept
+{
+    pending = state;
+    switchOffset = offset;
+}
+
+void GrainPlayer::render (std::span<const DelayBuffer> rings, std::span<Block> outputs) noexcept
+{
+    const auto offset = std::exchange (switchOffset, blockSize);
+
+    current.delay += blockSize * current.writeTerm;
+    renderRun (rings, outputs, 0, offset);
+
+    if (offset < blockSize)
+    {
+        current = pending;
+        current.delay += (blockSize - offset) * current.writeTerm;
+        renderRun (rings, outputs, offset, blockSize);
+    }
+}
+
+void GrainPlayer::renderRun (std::span<const DelayBuffer> rings, std::span<Block> outputs, int start, int end) noexcept
+{
+    if (start == end || ! current.isSounding())
+        return;
+
+    const auto samplesLeft = ~current.phase / current.step;
+    const auto count = std::min (static_cast<uint32_t> (end - start), samplesLeft);
+    const ReadPath path (current, start, start + static_cast<int> (count));
+
+    for (size_t channel = 0; channel < rings.size(); ++channel)
+        path.addTo (outputs[channel], rings[channel]);
+
+    current.phase += count * current.step;
+    current.delay += count * current.speed;
+}
+} // namespace kiv::pitch

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/modulation/Reader.h"
+
+namespace kiv::pitch
+{
+/** One shifter's view of the parameters. It reads the shared ones too, so that each shifter is modulated on its own.
+    Audio thread, once it is built; any thread may ask a reader for its last value.
+*/
+struct ShifterReaders
+{
+    struct Values
+    {
+        float semitones, rate, windowSeconds, delaySeconds, delayRatio, detection;
+
+        /** The shifter's own switch, inverted by the global one. */
+        bool freeze;
+
+        /** With the global gain added. */
+        float gainDecibels;
+
+        float feedback, spread, rotate;
+    };
+
+    /** They start inactive. */
+    ShifterReaders (Document& document, size_t index);
+
+    void setActive (bool shouldBeActive) noexcept;
+    Values read (float controlRate) noexcept;
+
+    ModulatedParameter::Reader pitch, rate, delay, delayRatio, gain, globalGain, feedback, window, detection, spread,
+        rotate, globalFreeze, freeze;
+};
+} // namespace kiv::pitch
