@@ -1,0 +1,73 @@
+#include "core/SafeWrite.h"
+
+#include <filesystem>
+
+namespace kiv
+{
+namespace
+{
+    struct BorrowedStream final : juce::OutputStream
+    {
+        explicit BorrowedStream (juce::OutputStream& lender) : stream (lender) {}
+
+        void flush() override { stream.flush(); }
+        bool setPosition (juce::int64 position) override { return stream.setPosition (position); }
+        juce::int64 getPosition() override { return stream.getPosition(); }
+        bool write (const void* data, size_t size) override { return stream.write (data, size); }
+
+        juce::OutputStream& stream;
+    };
+
+    std::filesystem::path toPath (const juce::File& file)
+    {
+        return reinterpret_cast<const char8_t*> (file.getFullPathName().toRawUTF8());
+    }
+
+    bool writeToDisk (const juce::File& file, const std::function<bool (juce::OutputStream&)>& write)
+    {
+        // Unbuffered, because the framework's buffer takes a short write to a full disk for a success.
+        juce::FileOutputStream stream (file, 0);
+
+        if (! stream.openedOk() || ! write (stream))
+            return false;
+
+        stream.flush();
+        return stream.getStatus().wasOk() && stream.getPosition() <= file.getSize();
+    }
+
+    // The framework's own move falls back on deleting the target and copying, which can lose both files.
+    bool renameOver (const juce::File& source, const juce::File& target)
+    {
+        std::error_code error;
+
+        if (const auto old = std::filesystem::status (toPath (target), error); ! error)
+            std::filesystem::permissions (toPath (source), old.permissions(), error);
+
+        std::filesystem::rename (toPath (source), toPath (target), error);
+        return ! error;
+    }
+} // namespace
+
+bool writeFileSafely (const juce::File& target, const std::function<bool (juce::OutputStream&)>& write)
+{
+    const auto destination = target.getLinkedTarget();
+
+    if (destination == juce::File() || destination.isDirectory()
+        || (destination.exists() && ! destination.hasWriteAccess()))
+        return false;
+
+    // Named apart from the target, so that it is never listed as a patch and its name is never too long.
+    const auto temporary = destination.getSiblingFile ("." + juce::Uuid().toString() + ".tmp");
+
+    if (writeToDisk (temporary, write) && renameOver (temporary, destination))
+        return true;
+
+    temporary.deleteFile();
+    return false;
+}
+
+std::unique_ptr<juce::OutputStream> borrowStream (juce::OutputStream& stream)
+{
+    return std::make_unique<BorrowedStream> (stream);
+}
+} // namespace kiv
