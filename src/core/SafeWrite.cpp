@@ -6,46 +6,46 @@ namespace kiv
 {
 namespace
 {
-    struct BorrowedStream final : juce::OutputStream
-    {
-        explicit BorrowedStream (juce::OutputStream& lender) : stream (lender) {}
+struct BorrowedStream final : juce::OutputStream
+{
+    explicit BorrowedStream (juce::OutputStream& lender) : stream (lender) {}
 
-        void flush() override { stream.flush(); }
-        bool setPosition (juce::int64 position) override { return stream.setPosition (position); }
-        juce::int64 getPosition() override { return stream.getPosition(); }
-        bool write (const void* data, size_t size) override { return stream.write (data, size); }
+    void flush() override { stream.flush(); }
+    bool setPosition (juce::int64 position) override { return stream.setPosition (position); }
+    juce::int64 getPosition() override { return stream.getPosition(); }
+    bool write (const void* data, size_t size) override { return stream.write (data, size); }
 
-        juce::OutputStream& stream;
-    };
+    juce::OutputStream& stream;
+};
 
-    std::filesystem::path toPath (const juce::File& file)
-    {
-        return reinterpret_cast<const char8_t*> (file.getFullPathName().toRawUTF8());
-    }
+std::filesystem::path toPath (const juce::File& file)
+{
+    return reinterpret_cast<const char8_t*> (file.getFullPathName().toRawUTF8());
+}
 
-    bool writeToDisk (const juce::File& file, const std::function<bool (juce::OutputStream&)>& write)
-    {
-        // Unbuffered, because the framework's buffer takes a short write to a full disk for a success.
-        juce::FileOutputStream stream (file, 0);
+bool writeToDisk (const juce::File& file, const std::function<bool (juce::OutputStream&)>& write)
+{
+    // Unbuffered, because the framework's buffer takes a short write to a full disk for a success.
+    juce::FileOutputStream stream (file, 0);
 
-        if (! stream.openedOk() || ! write (stream))
-            return false;
+    if (! stream.openedOk() || ! write (stream))
+        return false;
 
-        stream.flush();
-        return stream.getStatus().wasOk() && stream.getPosition() <= file.getSize();
-    }
+    stream.flush();
+    return stream.getStatus().wasOk() && stream.getPosition() <= file.getSize();
+}
 
-    // The framework's own move falls back on deleting the target and copying, which can lose both files.
-    bool renameOver (const juce::File& source, const juce::File& target)
-    {
-        std::error_code error;
+// The framework's own move falls back on deleting the target and copying, which can lose both files.
+bool renameOver (const juce::File& source, const juce::File& target)
+{
+    std::error_code error;
 
-        if (const auto old = std::filesystem::status (toPath (target), error); ! error)
-            std::filesystem::permissions (toPath (source), old.permissions(), error);
+    if (const auto old = std::filesystem::status (toPath (target), error); ! error)
+        std::filesystem::permissions (toPath (source), old.permissions(), error);
 
-        std::filesystem::rename (toPath (source), toPath (target), error);
-        return ! error;
-    }
+    std::filesystem::rename (toPath (source), toPath (target), error);
+    return ! error;
+}
 } // namespace
 
 bool writeFileSafely (const juce::File& target, const std::function<bool (juce::OutputStream&)>& write)

@@ -12,6 +12,7 @@ namespace kiv
 */
 [[nodiscard]] bool writeFileSafely (const juce::File& target, const std::function<bool (juce::OutputStream&)>& write);
 
-/** A stream that passes everything on to one that it does not own, for writers that delete the stream they are given. */
+/** A stream that passes everything on to one that it does not own, for writers that delete the stream they are given.
+ */
 std::unique_ptr<juce::OutputStream> borrowStream (juce::OutputStream& stream);
 } // namespace kiv

@@ -4,7 +4,7 @@ namespace kiv::common
 {
 namespace
 {
-    constexpr float fullLoadUnits = 2147483648.0f;
+constexpr float fullLoadUnits = 2147483648.0f;
 } // namespace
 
 void LoadMeterProcessor::update() noexcept

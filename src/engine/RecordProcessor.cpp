@@ -4,55 +4,55 @@ namespace kiv::common
 {
 namespace
 {
-    constexpr int bitsPerSample = 32;
-    constexpr std::size_t streamBufferBytes = 32768;
-    constexpr float queueSeconds = 2.0f;
+constexpr int bitsPerSample = 32;
+constexpr std::size_t streamBufferBytes = 32768;
+constexpr float queueSeconds = 2.0f;
 
-    /** The threaded writer takes no notice of a failed write, so its stream has to. */
-    struct WatchedStream final : juce::FileOutputStream
+/** The threaded writer takes no notice of a failed write, so its stream has to. */
+struct WatchedStream final : juce::FileOutputStream
+{
+    WatchedStream (const juce::File& path, std::atomic<bool>& failureFlag)
+        : FileOutputStream (path, streamBufferBytes), failed (failureFlag)
     {
-        WatchedStream (const juce::File& path, std::atomic<bool>& failureFlag)
-            : FileOutputStream (path, streamBufferBytes), failed (failureFlag)
-        {
-        }
-
-        ~WatchedStream() override
-        {
-            flush();
-
-            if (getStatus().failed() && getPosition() > 0)
-                failed = true;
-        }
-
-        bool write (const void* data, size_t size) override
-        {
-            const auto written = FileOutputStream::write (data, size);
-
-            if (! written)
-                failed = true;
-
-            return written;
-        }
-
-        std::atomic<bool>& failed;
-    };
-
-    juce::File findUnusedFile (const juce::File& firstChoice)
-    {
-        auto file = firstChoice;
-
-        for (int number = 2; file.exists(); ++number)
-            file = firstChoice.getSiblingFile (firstChoice.getFileNameWithoutExtension() + "_" + juce::String (number)
-                                               + firstChoice.getFileExtension());
-
-        return file;
     }
 
-    /** Not getChildFile, which takes a name that starts with a tilde for a path of its own. */
-    juce::File inFolder (const juce::String& folder, const juce::String& name)
+    ~WatchedStream() override
     {
-        return juce::File::addTrailingSeparator (folder) + name;
+        flush();
+
+        if (getStatus().failed() && getPosition() > 0)
+            failed = true;
     }
+
+    bool write (const void* data, size_t size) override
+    {
+        const auto written = FileOutputStream::write (data, size);
+
+        if (! written)
+            failed = true;
+
+        return written;
+    }
+
+    std::atomic<bool>& failed;
+};
+
+juce::File findUnusedFile (const juce::File& firstChoice)
+{
+    auto file = firstChoice;
+
+    for (int number = 2; file.exists(); ++number)
+        file = firstChoice.getSiblingFile (firstChoice.getFileNameWithoutExtension() + "_" + juce::String (number)
+                                           + firstChoice.getFileExtension());
+
+    return file;
+}
+
+/** Not getChildFile, which takes a name that starts with a tilde for a path of its own. */
+juce::File inFolder (const juce::String& folder, const juce::String& name)
+{
+    return juce::File::addTrailingSeparator (folder) + name;
+}
 } // namespace
 
 RecordProcessor::RecordProcessor (Globals& globals, FileManager& files)
@@ -60,10 +60,7 @@ RecordProcessor::RecordProcessor (Globals& globals, FileManager& files)
 {
 }
 
-RecordProcessor::~RecordProcessor()
-{
-    stopRecording();
-}
+RecordProcessor::~RecordProcessor() { stopRecording(); }
 
 void RecordProcessor::prepare (float sampleRate)
 {
@@ -137,7 +134,8 @@ std::unique_ptr<RecordProcessor::Writer> RecordProcessor::makeWriter (const juce
         return {};
 
     stream.release();
-    auto threaded = std::make_unique<Writer> (wavWriter, writerThread, juce::roundToInt (prepared.sampleRate * queueSeconds));
+    auto threaded =
+        std::make_unique<Writer> (wavWriter, writerThread, juce::roundToInt (prepared.sampleRate * queueSeconds));
 
     // With its header brought up to date every second, the file survives a power cut.
     threaded->setFlushInterval (rate);
@@ -170,7 +168,8 @@ void RecordProcessor::replaceWriter (std::unique_ptr<Writer> next)
 
 float RecordProcessor::getRecordedSeconds() const noexcept
 {
-    return samplesRecorded > 0 ? static_cast<float> (static_cast<double> (samplesRecorded) / prepared.sampleRate) : 0.0f;
+    return samplesRecorded > 0 ? static_cast<float> (static_cast<double> (samplesRecorded) / prepared.sampleRate)
+                               : 0.0f;
 }
 
 juce::String RecordProcessor::makeRecordingFileName (juce::Time time) const
@@ -194,7 +193,8 @@ Error RecordProcessor::renameRecording (const juce::String& file, const juce::St
     const juce::File source (file);
     const auto fileName = newName + source.getFileExtension();
     const auto target = inFolder (source.getParentDirectory().getFullPathName(), fileName);
-    const auto isPlainName = newName.trim().isNotEmpty() && ! newName.containsAnyOf ("/\\") && target.getFileName() == fileName;
+    const auto isPlainName =
+        newName.trim().isNotEmpty() && ! newName.containsAnyOf ("/\\") && target.getFileName() == fileName;
 
     if (isPlainName && target.exists())
         return "File \"" + fileName + "\" already exists.";

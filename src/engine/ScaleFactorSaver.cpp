@@ -11,19 +11,14 @@ ScaleFactorSaver::ScaleFactorSaver (juce::PropertySet& store, const juce::String
     setScale (stored > 0.0 ? static_cast<float> (std::min<double> (stored, largestScale)) : defaultScale);
 }
 
-ScaleFactorSaver::~ScaleFactorSaver()
-{
-    settings.setValue (key, getScale());
-}
+ScaleFactorSaver::~ScaleFactorSaver() { settings.setValue (key, getScale()); }
 
-float ScaleFactorSaver::getScale()
-{
-    return juce::Desktop::getInstance().getGlobalScaleFactor();
-}
+float ScaleFactorSaver::getScale() { return juce::Desktop::getInstance().getGlobalScaleFactor(); }
 
 void ScaleFactorSaver::setScale (float scale)
 {
-    if (const auto limited = std::clamp (scale, smallestScale, largestScale); ! juce::approximatelyEqual (limited, getScale()))
+    if (const auto limited = std::clamp (scale, smallestScale, largestScale);
+        ! juce::approximatelyEqual (limited, getScale()))
         juce::Desktop::getInstance().setGlobalScaleFactor (limited);
 }
 } // namespace kiv::common

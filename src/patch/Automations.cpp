@@ -6,7 +6,7 @@ namespace kiv::common
 {
 namespace
 {
-    const juce::Identifier lastUsedSlot { "last_used_automation" };
+const juce::Identifier lastUsedSlot { "last_used_automation" };
 } // namespace
 
 void Automations::addSlots (ParameterLayout& layout)
@@ -15,10 +15,7 @@ void Automations::addSlots (ParameterLayout& layout)
         layout.add<AutomationParameter> (number);
 }
 
-void Automations::addProperties (Properties& properties)
-{
-    properties[lastUsedSlot] = 0;
-}
+void Automations::addProperties (Properties& properties) { properties[lastUsedSlot] = 0; }
 
 Automations::Automations (Document& document, ModuleGraphProcessor& units, ModuleGraphProcessor& modulations,
                           const std::vector<MappedDocument*>& fixedDocuments)
@@ -50,7 +47,8 @@ Automations::~Automations()
 
 AutomationParameter* Automations::getSlot (int slotNumber) const noexcept
 {
-    return slotNumber >= 1 && slotNumber <= std::ssize (slots) ? slots[static_cast<std::size_t> (slotNumber - 1)] : nullptr;
+    return slotNumber >= 1 && slotNumber <= std::ssize (slots) ? slots[static_cast<std::size_t> (slotNumber - 1)]
+                                                               : nullptr;
 }
 
 void Automations::forEachMappedParameter (const std::function<void (MappableParameter&)>& visit)

@@ -16,7 +16,8 @@ struct Dialogs
     virtual void showWarning (const juce::String& title, const juce::String& message) = 0;
 
     /** "Yes", "No" or "Cancel". */
-    virtual void askYesOrNo (const juce::String& title, const juce::String& message, std::function<void (bool yes)> reply) = 0;
+    virtual void askYesOrNo (const juce::String& title, const juce::String& message,
+                             std::function<void (bool yes)> reply) = 0;
 
     virtual void askToOverwrite (const juce::File& file, std::function<void()> overwrite) = 0;
 

@@ -8,33 +8,33 @@ namespace kiv::common
 {
 namespace
 {
-    constexpr auto currentFileKey = "currentFile";
-    constexpr auto recentFilesKey = "recentFiles";
-    constexpr auto recordingDirectoryKey = "recordingDirectory";
+constexpr auto currentFileKey = "currentFile";
+constexpr auto recentFilesKey = "recentFiles";
+constexpr auto recordingDirectoryKey = "recordingDirectory";
 
-    // Far above any patch, and low enough that opening a film by mistake does not fill the memory.
-    constexpr juce::int64 largestPatchBytes = 64 << 20;
+// Far above any patch, and low enough that opening a film by mistake does not fill the memory.
+constexpr juce::int64 largestPatchBytes = 64 << 20;
 
-    juce::File toFile (const juce::String& storedPath)
-    {
-        return juce::File::isAbsolutePath (storedPath) ? juce::File (storedPath) : juce::File();
-    }
+juce::File toFile (const juce::String& storedPath)
+{
+    return juce::File::isAbsolutePath (storedPath) ? juce::File (storedPath) : juce::File();
+}
 
-    juce::File firstExistingFolder (const juce::File& preferred, juce::File::SpecialLocationType otherwise)
-    {
-        for (const auto& folder : { preferred, juce::File::getSpecialLocation (otherwise) })
-            if (folder.isDirectory())
-                return folder;
+juce::File firstExistingFolder (const juce::File& preferred, juce::File::SpecialLocationType otherwise)
+{
+    for (const auto& folder : { preferred, juce::File::getSpecialLocation (otherwise) })
+        if (folder.isDirectory())
+            return folder;
 
-        return juce::File::getSpecialLocation (juce::File::userHomeDirectory);
-    }
+    return juce::File::getSpecialLocation (juce::File::userHomeDirectory);
+}
 
-    juce::StringArray readRecentPaths (const juce::PropertySet& settings)
-    {
-        auto paths = juce::StringArray::fromLines (settings.getValue (recentFilesKey));
-        paths.strings.removeIf ([] (const auto& path) { return ! juce::File::isAbsolutePath (path); });
-        return paths;
-    }
+juce::StringArray readRecentPaths (const juce::PropertySet& settings)
+{
+    auto paths = juce::StringArray::fromLines (settings.getValue (recentFilesKey));
+    paths.strings.removeIf ([] (const auto& path) { return ! juce::File::isAbsolutePath (path); });
+    return paths;
+}
 } // namespace
 
 FileManager::FileManager (AudioProcessor& owner, juce::PropertySet& settingsStore)
@@ -51,15 +51,9 @@ FileManager::FileManager (AudioProcessor& owner, juce::PropertySet& settingsStor
     document.addListener (this);
 }
 
-FileManager::~FileManager()
-{
-    document.removeListener (this);
-}
+FileManager::~FileManager() { document.removeListener (this); }
 
-void FileManager::keepInitialState()
-{
-    initialState = processor.getState().createCopy();
-}
+void FileManager::keepInitialState() { initialState = processor.getState().createCopy(); }
 
 void FileManager::askToSaveBeforeClosing (Continuation close)
 {
@@ -69,7 +63,8 @@ void FileManager::askToSaveBeforeClosing (Continuation close)
     const auto message = currentFile.existsAsFile() ? "Save to " + currentFile.getFullPathName() + " before closing?"
                                                     : juce::String ("Save unsaved patch before closing?");
 
-    dialogs->askYesOrNo ("Unsaved changes", message, [this, close] (bool save)
+    dialogs->askYesOrNo ("Unsaved changes", message,
+                         [this, close] (bool save)
                          {
                              if (save)
                                  saveCurrentFile (close);
@@ -91,7 +86,8 @@ void FileManager::startNewDocument()
 
 void FileManager::askUserToLoadState()
 {
-    dialogs->choosePatchToOpen ("Load a saved patch", getChooserStart(), [this] (auto& file) { loadStateFromFile (file); });
+    dialogs->choosePatchToOpen ("Load a saved patch", getChooserStart(),
+                                [this] (auto& file) { loadStateFromFile (file); });
 }
 
 void FileManager::loadStateFromFile (const juce::File& file)
@@ -255,8 +251,5 @@ void FileManager::setRecordingDirectory (const juce::String& path)
     listeners.call (&Listener::recordingDirectoryChanged, path);
 }
 
-void FileManager::modifiedStateChanged (bool modified)
-{
-    listeners.call (&Listener::modifiedChanged, modified);
-}
+void FileManager::modifiedStateChanged (bool modified) { listeners.call (&Listener::modifiedChanged, modified); }
 } // namespace kiv::common

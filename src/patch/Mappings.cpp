@@ -44,13 +44,7 @@ void Mappings::moduleAdded (int, ModuleProcessorWrapper& module)
         follow (*document);
 }
 
-void Mappings::documentWillBeDestroyed (MappedDocument& document)
-{
-    documents.removeFirstMatchingValue (&document);
-}
+void Mappings::documentWillBeDestroyed (MappedDocument& document) { documents.removeFirstMatchingValue (&document); }
 
-void Mappings::handleAsyncUpdate()
-{
-    listeners.call (&Listener::mappingsChanged);
-}
+void Mappings::handleAsyncUpdate() { listeners.call (&Listener::mappingsChanged); }
 } // namespace kiv::common

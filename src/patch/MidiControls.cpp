@@ -6,22 +6,22 @@ namespace kiv::common
 {
 namespace
 {
-    constexpr int learnPollHz = 10;
+constexpr int learnPollHz = 10;
 
-    constexpr int controlsPerChannel = 2 * MidiControls::numNumbers + 1;
+constexpr int controlsPerChannel = 2 * MidiControls::numNumbers + 1;
 
-    constexpr int noteOffStatus = 0x80, noteOnStatus = 0x90, controllerStatus = 0xb0, pitchWheelStatus = 0xe0;
-    constexpr int messageBytes = 3;
-    constexpr int largestDataByte = 127;
-    constexpr float largestPitchWheel = 16383.0f;
+constexpr int noteOffStatus = 0x80, noteOnStatus = 0x90, controllerStatus = 0xb0, pitchWheelStatus = 0xe0;
+constexpr int messageBytes = 3;
+constexpr int largestDataByte = 127;
+constexpr float largestPitchWheel = 16383.0f;
 
-    // A buffer stores a position and a length with each message.
-    constexpr int bytesPerBufferedMessage = messageBytes + 6;
+// A buffer stores a position and a length with each message.
+constexpr int bytesPerBufferedMessage = messageBytes + 6;
 
-    std::size_t indexOf (int channel, int place) noexcept
-    {
-        return static_cast<std::size_t> ((channel - 1) * controlsPerChannel + place);
-    }
+std::size_t indexOf (int channel, int place) noexcept
+{
+    return static_cast<std::size_t> ((channel - 1) * controlsPerChannel + place);
+}
 } // namespace
 
 MidiControls::Learner::Learner (MappableParameter& learning) : TimerListener (learnPollHz), parameter (learning)
@@ -97,7 +97,8 @@ MidiControl* MidiControls::getControl (const juce::String& key) const
     const auto channel = std::clamp (key.getIntValue(), 1, numChannels);
     const auto number = std::clamp (key.fromLastOccurrenceOf (":", false, false).getIntValue(), 0, numNumbers - 1);
 
-    for (auto* control : { &getCCControl (channel, number), &getNoteControl (channel, number), &getPitchControl (channel) })
+    for (auto* control :
+         { &getCCControl (channel, number), &getNoteControl (channel, number), &getPitchControl (channel) })
         if (control->getKey() == key)
             return control;
 
@@ -154,11 +155,12 @@ void MidiControls::learnMidi (MappableParameter& parameter)
     replaceLearner (nullptr);
     replaceLearner (std::make_unique<Learner> (parameter));
 
-    learnListeners.call ([started = juce::WeakReference (learner.get())] (LearnListener& listener)
-                         {
-                             if (started != nullptr)
-                                 listener.learningStarted (*started);
-                         });
+    learnListeners.call (
+        [started = juce::WeakReference (learner.get())] (LearnListener& listener)
+        {
+            if (started != nullptr)
+                listener.learningStarted (*started);
+        });
 }
 
 void MidiControls::stopLearning()
@@ -172,7 +174,8 @@ void MidiControls::stopLearning()
 
 void MidiControls::assign (MappableParameter& parameter, MidiControl& control)
 {
-    undoManager.beginNewTransaction ("assign '" + parameter.getQualifiedName() + "' to MIDI '" + control.getDisplayName() + "'");
+    undoManager.beginNewTransaction ("assign '" + parameter.getQualifiedName() + "' to MIDI '"
+                                     + control.getDisplayName() + "'");
 
     if (auto* previous = control.getConnectedParameter(); previous != nullptr && previous != &parameter)
         previous->getNode().removeMidiMapping (false);

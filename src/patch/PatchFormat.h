@@ -11,11 +11,11 @@ inline constexpr auto patchFilePattern = "*.kivtools";
 
 namespace patchIds
 {
-    inline const juce::Identifier root { "KIVTools" };
+inline const juce::Identifier root { "KIVTools" };
 
-    /** The version that wrote the patch, and the oldest one that can read it. */
-    inline const juce::Identifier version { "version" };
-    inline const juce::Identifier minVersion { "minVersion" };
+/** The version that wrote the patch, and the oldest one that can read it. */
+inline const juce::Identifier version { "version" };
+inline const juce::Identifier minVersion { "minVersion" };
 } // namespace patchIds
 
 juce::MemoryBlock encodePatch (const juce::ValueTree& patch);

@@ -7,21 +7,21 @@ namespace kiv::common
 {
 namespace
 {
-    constexpr int saveDelayMs = 3000;
+constexpr int saveDelayMs = 3000;
 
-    juce::PropertiesFile::Options makeOptions()
-    {
-        juce::PropertiesFile::Options options;
-        options.ignoreCaseOfKeyNames = false;
-        options.millisecondsBeforeSaving = saveDelayMs;
-        options.storageFormat = juce::PropertiesFile::storeAsXML;
-        return options;
-    }
+juce::PropertiesFile::Options makeOptions()
+{
+    juce::PropertiesFile::Options options;
+    options.ignoreCaseOfKeyNames = false;
+    options.millisecondsBeforeSaving = saveDelayMs;
+    options.storageFormat = juce::PropertiesFile::storeAsXML;
+    return options;
+}
 
-    juce::File getSettingsFile (const juce::File& folder)
-    {
-        return folder.getChildFile (juce::String (BuildInfo::productName) + ".settings");
-    }
+juce::File getSettingsFile (const juce::File& folder)
+{
+    return folder.getChildFile (juce::String (BuildInfo::productName) + ".settings");
+}
 } // namespace
 
 SettingsStore::SettingsStore()
