@@ -85,8 +85,8 @@ void RecordProcessor::process (IOBlocks buffers, juce::MidiBuffer&)
 
     std::ranges::transform (buffers.inputs, channelPointers.begin(), [] (const Block& block) { return block.data(); });
 
-    if (writer->write (channelPointers.data(), blockSize))
-        samplesRecorded += blockSize;
+    if (writer->write (channelPointers.data(), kiv::blockSize))
+        samplesRecorded += kiv::blockSize;
     else
         lostAudio = true;
 }
