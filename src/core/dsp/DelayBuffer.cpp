@@ -1,5 +1,7 @@
 #include "core/dsp/DelayBuffer.h"
 
+#include "core/dsp/Float4.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -50,6 +52,18 @@ void DelayBuffer::clear (int firstSlot, int numSlots) noexcept
 
     std::fill_n (samples.begin() + firstSlot, count, 0.0f);
     repeatAfterEnd (firstSlot, count);
+}
+
+void DelayBuffer::readCubic (FixedPoint firstDelay, Block& output) const noexcept
+{
+    const CubicWeights weights (fractionalPart (firstDelay));
+    const auto* oldest = getSamplesFrom (wholePart (firstDelay) + 3);
+
+    for (size_t i = 0; i < output.size(); i += Float4::size, oldest += Float4::size)
+        weights
+            .apply (Float4::load (oldest + 3), Float4::load (oldest + 2), Float4::load (oldest + 1),
+                    Float4::load (oldest))
+            .store (&output[i]);
 }
 
 void DelayBuffer::fadeIn (float sample) noexcept

@@ -55,6 +55,10 @@ struct DelayBuffer
         return interpolateCubic (oldest[3], oldest[2], oldest[1], oldest[0], fractionalPart (delay));
     }
 
+    /** The same for a block whose delay shrinks by one with each sample. The contiguous span must exceed a block by 3.
+     */
+    void readCubic (FixedPoint firstDelay, Block& output) const noexcept;
+
 private:
     void fadeIn (float sample) noexcept;
     void repeatAfterEnd (int firstSlot, int numSlots) noexcept;

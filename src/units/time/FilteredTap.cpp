@@ -1,0 +1,187 @@
+#include "units/time/FilteredTap.h"
+
+#include "core/dsp/Channels.h"
+#include "core/dsp/Decibels.h"
+#include "core/dsp/FastMath.h"
+#include "core/dsp/Notes.h"
+#include "units/time/Description.h"
+
+namespace kiv::time
+{
+namespace
+{
+constexpr float fadeSeconds = 0.05f;
+constexpr float minGrainLength = 2.0f;
+
+/** A band so wide that it leaves the sound nearly as it is. */
+constexpr float minQ = 0.005f;
+
+/** The gains go half the way to their targets in each block. */
+constexpr float rampSamples = 2 * blockSize;
+
+void sumLanes (const InterleavedBlock& source, Block& destination) noexcept
+{
+    for (size_t i = 0; i < source.size(); i += Float4::size)
+    {
+        auto a = source[i], b = source[i + 1], c = source[i + 2], d = source[i + 3];
+        transpose (a, b, c, d);
+        ((a + b) + (c + d)).store (&destination[i]);
+    }
+}
+} // namespace
+
+FilteredTap::Readers::Readers (Document& document, size_t tapIndex)
+    : feedback (document, ids::feedback),
+      crossfadeTime (document, ids::crossfadeTime),
+      delay (document, ids::delay[tapIndex]),
+      cutoff (document, ids::cutoff[tapIndex]),
+      gain (document, ids::gain[tapIndex]),
+      spread (document, ids::spread),
+      globalGain (document, ids::globalGain),
+      delayScale (document, ids::delayScale),
+      transposition (document, ids::transposition),
+      filterResonance (document, ids::filterResonance)
+{
+    setActive (false);
+}
+
+void FilteredTap::Readers::setActive (bool active) noexcept
+{
+    for (auto* reader : { &feedback, &crossfadeTime, &delay, &cutoff, &gain, &spread, &globalGain, &delayScale,
+                          &transposition, &filterResonance })
+        reader->setActive (active);
+}
+
+FilteredTap::FilteredTap (const ProcessorSettings& unitSettings, Document& document, size_t index,
+                          std::span<const DelayBuffer> delayLines)
+    : activeParameter (document.getParameter<ActiveParameter> (ids::active[index])),
+      settings (unitSettings),
+      lines (delayLines),
+      readers (document, index),
+      grains (settings.sampleRate),
+      channels (lines.size()),
+      weights (lines.size()),
+      readBuffers (lines.size())
+{
+}
+
+bool FilteredTap::prepare (float& normalisationSum) noexcept
+{
+    const auto active = isActive();
+    const auto switched = active != std::exchange (wasActive, active);
+
+    if (switched)
+        readers.setActive (active);
+
+    running = active || (running && level >= 0.0f);
+    level = std::max (level, 0.0f);
+
+    if (! running)
+        return false;
+
+    if (active)
+        state = readState();
+
+    if (active && switched)
+        grains.jumpTo (state.delay);
+
+    const auto levelStep = blockSize / (fadeSeconds * settings.sampleRate);
+    level = active ? std::min (level + levelStep, 1.0f) : level - levelStep;
+
+    normalisationSum += fastInverseSqrt (1.0f + state.q);
+    return true;
+}
+
+FilteredTap::State FilteredTap::readState() noexcept
+{
+    const auto read = [rate = settings.getControlRate()] (ModulatedParameter::Reader& reader)
+    { return reader.read (rate); };
+    const auto sampleRate = settings.sampleRate;
+
+    return {
+        .feedback = read (readers.feedback),
+        .grainLength = read (readers.crossfadeTime) * sampleRate + minGrainLength,
+        .cyclesPerSample = noteToHertz (read (readers.cutoff) + read (readers.transposition)) / sampleRate,
+        .delay = toFixedPoint (read (readers.delay) * read (readers.delayScale) * sampleRate),
+        .gain = decibelsToGain (read (readers.gain) + read (readers.globalGain), silenceAt19Bits),
+        .spread = read (readers.spread),
+        .q = read (readers.filterResonance) + minQ,
+    };
+}
+
+void FilteredTap::render (std::span<FilteredTap* const> taps, const TapeMotion& tape, std::span<Block> feedback,
+                          std::span<Block> wet) noexcept
+{
+    for (size_t rank = 0; rank < taps.size(); ++rank)
+        taps[rank]->startBlock (static_cast<int> (rank), static_cast<int> (taps.size()), tape);
+
+    for (size_t channel = 0; channel < wet.size(); ++channel)
+    {
+        InterleavedBlock feedbackLanes, wetLanes;
+
+        for (size_t first = 0; first < taps.size(); first += Float4::size)
+            filter (Lanes<FilteredTap*> (taps.subspan (first)), channel, feedbackLanes, wetLanes);
+
+        sumLanes (feedbackLanes, feedback[channel]);
+        sumLanes (wetLanes, wet[channel]);
+    }
+
+    for (auto* tap : taps)
+        tap->finishBlock();
+}
+
+void FilteredTap::startBlock (int rank, int numRunning, const TapeMotion& tape) noexcept
+{
+    grains.read (state.delay, state.grainLength, tape, lines, readBuffers);
+
+    // The band's peak gain is q, so this makes the loop's peak gain the feedback setting.
+    feedbackGain.aimAt (state.feedback / state.q, rampSamples);
+
+    computeChannelWeights (weights, rank, numRunning, state.spread);
+
+    for (size_t channel = 0; channel < channels.size(); ++channel)
+        channels[channel].gain.aimAt (weights[channel] * state.gain * level, rampSamples);
+}
+
+void FilteredTap::finishBlock() noexcept
+{
+    feedbackGain.finishBlock();
+
+    for (auto& channel : channels)
+        channel.gain.finishBlock();
+}
+
+void FilteredTap::filter (Lanes<FilteredTap*> taps, size_t channel, InterleavedBlock& feedback,
+                          InterleavedBlock& wet) noexcept
+{
+    using Filter = StateVariableFilter<Float4>;
+
+    InterleavedBlock input;
+    interleave (taps.each ([=] (const auto* tap) { return &tap->readBuffers[channel]; }), input);
+
+    const auto damping = 1.0f / taps.gather ([] (auto* tap) { return tap->state.q; });
+    const Filter::Coefficients coefficients (taps.gather ([] (auto* tap) { return tap->state.cyclesPerSample; }),
+                                             damping);
+
+    const auto stateOf = [=] (auto* tap) -> auto& { return tap->channels[channel].filter; };
+    auto filters = taps.gatherFields<Filter> (stateOf);
+
+    // Spare lanes repeat the last tap, which must be heard only once.
+    const auto audible = whereLess (Float4 (0.0f, 1.0f, 2.0f, 3.0f), static_cast<float> (taps.size()), 1.0f, 0.0f);
+    const auto makeUp = audible * (1.0f + damping);
+
+    auto feedbackGains = audible * taps.gather ([] (auto* tap) { return tap->feedbackGain.value; });
+    auto wetGains = makeUp * taps.gather ([=] (auto* tap) { return tap->channels[channel].gain.value; });
+    const auto feedbackSteps = audible * taps.gather ([] (auto* tap) { return tap->feedbackGain.step; });
+    const auto wetSteps = makeUp * taps.gather ([=] (auto* tap) { return tap->channels[channel].gain.step; });
+
+    for (size_t i = 0; i < blockSize; ++i)
+    {
+        const auto band = filters.process (input[i], coefficients).bandPass;
+        feedback[i] -= (feedbackGains += feedbackSteps) * band;
+        wet[i] += (wetGains += wetSteps) * band;
+    }
+
+    taps.scatterFields (filters, stateOf);
+}
+} // namespace kiv::time

@@ -1,0 +1,148 @@
+#include "units/time/GrainPair.h"
+
+#include "core/dsp/Float4.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace kiv::time
+{
+namespace
+{
+/** Keeps the end of a block from reading ahead of the tape. */
+constexpr FixedPoint minDelay = (blockSize + 1) * fixedOne;
+
+/** The Catmull-Rom weights of the four samples around a position, oldest first as they lie in the line. */
+Float4 getWeights (FixedPoint position) noexcept
+{
+    const Float4 t = fractionalPart (position);
+    return ((Float4 (0.5f, -1.5f, 1.5f, -0.5f) * t + Float4 (-0.5f, 2.0f, -2.5f, 1.0f)) * t
+            + Float4 (0.0f, 0.5f, 0.0f, -0.5f))
+               * t
+           + Float4 (0.0f, 0.0f, 1.0f, 0.0f);
+}
+
+Float4 getNeighbours (const DelayBuffer& line, FixedPoint position) noexcept
+{
+    return Float4::load (line.getSamplesFrom (wholePart (position) + 3));
+}
+} // namespace
+
+/** What the grains do at each sample of a block; the same for every channel. */
+struct GrainPair::Timeline
+{
+    void readRuns (const DelayBuffer& line, Block& output) const noexcept
+    {
+        line.readCubic (newer.front(), output);
+
+        if (older.front() == newer.front())
+            return;
+
+        Block fading;
+        line.readCubic (older.front(), fading);
+
+        for (size_t i = 0; i < blockSize; i += Float4::size)
+            interpolateLinear (Float4::load (&fading[i]), Float4::load (&output[i]),
+                               smoothstep (Float4::load (&progress[i])))
+                .store (&output[i]);
+    }
+
+    void readScattered (std::span<const DelayBuffer> lines, std::span<Block> outputs) const noexcept
+    {
+        for (size_t start = 0; start < blockSize; start += Float4::size)
+        {
+            const auto fades = smoothstep (Float4::load (&progress[start])).toArray();
+            std::array<Float4, Float4::size> newerWeights, olderWeights;
+
+            for (size_t i = 0; i < Float4::size; ++i)
+            {
+                newerWeights[i] = getWeights (newer[start + i]) * fades[i];
+                olderWeights[i] = getWeights (older[start + i]) * (1.0f - fades[i]);
+            }
+
+            for (size_t channel = 0; channel < lines.size(); ++channel)
+            {
+                const auto weigh = [&] (size_t i)
+                {
+                    return getNeighbours (lines[channel], newer[start + i]) * newerWeights[i]
+                           + getNeighbours (lines[channel], older[start + i]) * olderWeights[i];
+                };
+
+                auto a = weigh (0), b = weigh (1), c = weigh (2), d = weigh (3);
+                transpose (a, b, c, d);
+                ((a + b) + (c + d)).store (&outputs[channel][start]);
+            }
+        }
+    }
+
+    std::array<FixedPoint, blockSize> newer, older;
+
+    /** How far the crossfade has come, 0 to 1. */
+    Block progress;
+
+    /** Whether a grain started anywhere but where the heads would have been anyway. */
+    bool jumps;
+};
+
+GrainPair::GrainPair (float sampleRate) noexcept
+    : heads { toFixedPoint (sampleRate), toFixedPoint (sampleRate), toFixedPoint (sampleRate) }
+{
+}
+
+void GrainPair::jumpTo (FixedPoint newDelay) noexcept { heads.delay = std::max (newDelay, minDelay); }
+
+void GrainPair::read (FixedPoint newDelay, float grainLength, const TapeMotion& tape,
+                      std::span<const DelayBuffer> lines, std::span<Block> outputs) noexcept
+{
+    Timeline timeline;
+    advance (newDelay, grainLength, tape, timeline);
+
+    if (timeline.jumps)
+        timeline.readScattered (lines, outputs);
+    else
+        for (size_t channel = 0; channel < lines.size(); ++channel)
+            timeline.readRuns (lines[channel], outputs[channel]);
+}
+
+void GrainPair::advance (FixedPoint newDelay, float grainLength, const TapeMotion& tape, Timeline& timeline) noexcept
+{
+    const auto delayStep = (std::max (newDelay, minDelay) - heads.delay) / blockSize;
+    const auto increment = 2u * static_cast<uint32_t> (2.0f / grainLength * 0x1p31f) - 1u;
+
+    // From there a grain ends before it reaches the head, even if the tape stands still.
+    const auto minStart = toFixedPoint (grainLength) + fixedOne;
+
+    const auto tapeFraction = tape.fraction, tapeStep = tape.step;
+    auto now = heads;
+    auto jumps = false;
+
+    for (size_t i = 0; i < blockSize; ++i)
+    {
+        const auto previousPhase = now.phase;
+        now.phase += std::max (now.newerIncrement, now.olderIncrement);
+
+        if (now.phase < previousPhase)
+        {
+            const auto start = std::max (minStart, now.delay) + static_cast<FixedPoint> (i) * tapeStep;
+            jumps = jumps || start != now.newer || now.newer != now.older;
+            now.older = std::exchange (now.newer, start);
+            now.olderIncrement = std::exchange (now.newerIncrement, increment);
+        }
+
+        timeline.newer[i] = now.newer + tapeFraction;
+        timeline.older[i] = now.older + tapeFraction;
+        timeline.progress[i] = static_cast<float> (now.phase) * 0x1p-32f;
+
+        now.newer -= fixedOne;
+        now.older -= fixedOne;
+        now.delay += delayStep;
+    }
+
+    // The next block measures from a head that has moved on.
+    now.newer -= blockSize * tapeStep;
+    now.older -= blockSize * tapeStep;
+
+    heads = now;
+    timeline.jumps = jumps;
+}
+} // namespace kiv::time

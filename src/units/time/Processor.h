@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/module/DryWetMixer.h"
+#include "units/time/Delay.h"
+
+namespace kiv::time
+{
+/** The multi-tap delay unit: its wet path, mixed with the input. */
+struct Processor final : ModuleProcessor, Delay
+{
+    Processor (ProcessorSettings, Document&);
+
+    void process (IOBlocks, juce::MidiBuffer&) override;
+    void reset() override { requestResync(); }
+
+    Document& document;
+
+private:
+    DryWetMixer mixer;
+};
+} // namespace kiv::time

@@ -1,0 +1,64 @@
+#include "units/viz/SlidingAutocorrelation.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace kiv::viz
+{
+namespace
+{
+int32_t toInteger (float sample) noexcept
+{
+    // The largest float that fits. In this order the comparisons catch a NaN too.
+    constexpr auto limit = 0x1p31f - 128.0f;
+    return static_cast<int32_t> (std::min (limit, std::max (-limit, sample * SlidingAutocorrelation::fullScale)));
+}
+} // namespace
+
+void SlidingAutocorrelation::push (const Block& block) noexcept
+{
+    static_assert (windowLength % (blockSize / decimation) == 0);
+
+    for (size_t start = 0; start < block.size(); start += decimation)
+        history[oldest++] = decimate (std::span (block).subspan (start, decimation));
+
+    oldest %= windowLength;
+
+    std::ranges::rotate_copy (history, history.begin() + static_cast<std::ptrdiff_t> (oldest),
+                              windows.getWriteSlot().begin());
+    windows.publish();
+}
+
+int32_t SlidingAutocorrelation::decimate (std::span<const float> group) noexcept
+{
+    for (const auto sample : group)
+    {
+        integrator1 += static_cast<uint64_t> (toInteger (sample));
+        integrator2 += integrator1;
+    }
+
+    const auto first = integrator2 - std::exchange (comb1, integrator2);
+    const auto second = first - std::exchange (comb2, first);
+    return static_cast<int32_t> (static_cast<int64_t> (second) / (decimation * decimation));
+}
+
+const SlidingAutocorrelation::Table& SlidingAutocorrelation::read() noexcept
+{
+    if (! isFresh())
+        return table;
+
+    const auto& window = windows.read();
+
+    for (size_t lag = 0; lag < table.size(); ++lag)
+    {
+        int64_t sum = 0;
+
+        for (auto i = lag; i < window.size(); ++i)
+            sum += (int64_t { window[i] } * window[i - lag]) >> fractionalBits;
+
+        table[lag] = sum;
+    }
+
+    return table;
+}
+} // namespace kiv::viz
