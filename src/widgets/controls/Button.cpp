@@ -250,10 +250,12 @@ void Button::paintFrame (juce::Graphics& g, bool isOver, bool isDown)
 
     if (settings.filled)
     {
-        const auto fill
-            = findColour (isOn ? juce::DrawableButton::backgroundOnColourId : juce::DrawableButton::backgroundColourId)
-                  .brighter (settings.fillBrightness)
-                  .brighter (isDown ? settings.downBrightness : isOver ? settings.overBrightness : 0.0f);
+        const auto fill =
+            findColour (isOn ? juce::DrawableButton::backgroundOnColourId : juce::DrawableButton::backgroundColourId)
+                .brighter (settings.fillBrightness)
+                .brighter (isDown   ? settings.downBrightness
+                           : isOver ? settings.overBrightness
+                                    : 0.0f);
 
         g.setColour (isEnabled() ? fill : fill.withAlpha (disabledAlpha));
         g.fillRoundedRectangle (frame, settings.cornerSize);

@@ -58,7 +58,8 @@ void ButtonGroup::lockChanged (Button& sender, bool locked, bool alone)
 
 void ButtonGroup::randomized (Button& sender, bool alone)
 {
-    forEachOther (sender, alone, [] (Button& member) { juce::NullCheckedInvocation::invoke (member.randomizeCallback); });
+    forEachOther (sender, alone,
+                  [] (Button& member) { juce::NullCheckedInvocation::invoke (member.randomizeCallback); });
 }
 
 void ButtonGroup::modulationConnected (Button& sender, ModulationSource& source)

@@ -21,7 +21,7 @@ void Button::StateIndicator::paint (juce::Graphics& g)
         const auto placesFromRight = std::min (count, (row + 1) * perRow) - index;
 
         g.setColour (findColour (readerStates[static_cast<size_t> (index)] ? juce::DrawableButton::textColourOnId
-                                                                          : juce::DrawableButton::textColourId));
+                                                                           : juce::DrawableButton::textColourId));
         g.fillRect (getWidth() - placesFromRight * pitch + 1, row * pitch, size, size);
     }
 }

@@ -11,8 +11,12 @@ struct ButtonSettings
     /** Nothing but the image or the text. */
     static constexpr ButtonSettings icon (int margin = 3)
     {
-        return { .filled = false, .cornerSize = 0.0f, .margin = margin, .fillBrightness = 0.0f,
-                 .overBrightness = 0.05f, .downBrightness = 0.07f };
+        return { .filled = false,
+                 .cornerSize = 0.0f,
+                 .margin = margin,
+                 .fillBrightness = 0.0f,
+                 .overBrightness = 0.05f,
+                 .downBrightness = 0.07f };
     }
 
     /** A filled and outlined square. */

@@ -29,11 +29,13 @@ std::unique_ptr<juce::Drawable> makeArrowDrawable (ArrowDirection direction)
 
     const auto angle = direction == ArrowDirection::left ? juce::MathConstants<float>::pi : 0.0f;
     juce::Path outline;
-    juce::PathStrokeType (0.3f).createStrokedPath (outline, chevron, juce::AffineTransform::rotation (angle, 0.5f, 1.0f));
+    juce::PathStrokeType (0.3f).createStrokedPath (outline, chevron,
+                                                   juce::AffineTransform::rotation (angle, 0.5f, 1.0f));
     return makeDrawable (outline);
 }
 
-QuantizeButton::QuantizeButton() : Button ("Quantize all pitches to closest semitone", Settings::framed(), icons::grid())
+QuantizeButton::QuantizeButton()
+    : Button ("Quantize all pitches to closest semitone", Settings::framed(), icons::grid())
 {
 }
 } // namespace kiv

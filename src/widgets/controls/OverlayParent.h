@@ -9,7 +9,8 @@ inline juce::AudioProcessorEditor* findOverlayParent (const juce::Component& com
 {
     juce::AudioProcessorEditor* outermost = nullptr;
 
-    for (auto* ancestor = component.getParentComponent(); ancestor != nullptr; ancestor = ancestor->getParentComponent())
+    for (auto* ancestor = component.getParentComponent(); ancestor != nullptr;
+         ancestor = ancestor->getParentComponent())
         if (auto* editor = dynamic_cast<juce::AudioProcessorEditor*> (ancestor))
             outermost = editor;
 

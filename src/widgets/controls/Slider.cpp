@@ -51,8 +51,8 @@ Slider::Slider (Settings style, FloatParameter* boundParameter, Scale valueScale
     if (modulatedParameter != nullptr)
     {
         modulationsIndicator = std::make_unique<ModulationsIndicator> (
-            modulatedParameter, settings.orientation,
-            [this] (float position) { return geometry.getBarPoint (position) - geometry.indicator.getPosition().toFloat(); });
+            modulatedParameter, settings.orientation, [this] (float position)
+            { return geometry.getBarPoint (position) - geometry.indicator.getPosition().toFloat(); });
         addAndMakeVisible (*modulationsIndicator);
     }
 
@@ -98,7 +98,8 @@ Slider::Slider (Settings style, const juce::Value& boundValue, Scale valueScale,
                 const juce::String& name)
     : Slider (style, nullptr, std::move (valueScale), history, name)
 {
-    attachment = std::make_unique<FloatValueAttachment> (boundValue, history, [this] (float real) { showValue (real); });
+    attachment =
+        std::make_unique<FloatValueAttachment> (boundValue, history, [this] (float real) { showValue (real); });
 }
 
 Slider::~Slider()

@@ -20,7 +20,8 @@ void Slider::FloatParameterAttachment::beginGesture()
 
 void Slider::FloatParameterAttachment::setValueAsPartOfGesture (float newValue)
 {
-    if (const auto position = parameter.convertTo0to1 (newValue); ! juce::approximatelyEqual (position, parameter.getValue()))
+    if (const auto position = parameter.convertTo0to1 (newValue);
+        ! juce::approximatelyEqual (position, parameter.getValue()))
         parameter.setValueNotifyingHost (position);
 }
 

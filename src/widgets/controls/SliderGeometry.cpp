@@ -25,8 +25,9 @@ SliderGeometry::SliderGeometry (const SliderSettings& settings, juce::Rectangle<
 {
     const auto isVertical = settings.isVertical();
     const auto cross = isVertical ? area.getWidth() : area.getHeight();
-    const auto centreLine = isVertical ? juce::Line (area.getCentreX(), area.getBottom(), area.getCentreX(), area.getY())
-                                       : juce::Line (area.getX(), area.getCentreY(), area.getRight(), area.getCentreY());
+    const auto centreLine = isVertical
+                                ? juce::Line (area.getCentreX(), area.getBottom(), area.getCentreX(), area.getY())
+                                : juce::Line (area.getX(), area.getCentreY(), area.getRight(), area.getCentreY());
 
     direction = isVertical ? juce::Point (0.0f, -1.0f) : juce::Point (1.0f, 0.0f);
     thickness = settings.trackThickness * cross;

@@ -34,8 +34,8 @@ void Slider::paintTrack (juce::Graphics& g) const
 
     const auto isBipolar = scale.origin > 0.0f;
     const auto start = isBipolar ? geometry.getTrackPoint (scale.origin) : geometry.bar.getStart();
-    const auto brightEnd = isBipolar ? geometry.getTrackPoint (scale.origin > getNormalisedValue() ? 0.0f : 1.0f)
-                                     : geometry.bar.getEnd();
+    const auto brightEnd =
+        isBipolar ? geometry.getTrackPoint (scale.origin > getNormalisedValue() ? 0.0f : 1.0f) : geometry.bar.getEnd();
     const auto colour = findColour (juce::Slider::trackColourId);
 
     if (! settings.showThumb)
@@ -73,8 +73,8 @@ void Slider::paintModulationDots (juce::Graphics& g) const
 
 void Slider::updateModulationDots()
 {
-    auto values = modulatedParameter->getNumLinks() > 0 ? modulatedParameter->getActiveModulationValues()
-                                                        : std::vector<float>();
+    auto values =
+        modulatedParameter->getNumLinks() > 0 ? modulatedParameter->getActiveModulationValues() : std::vector<float>();
     if (values == modulatedValues)
         return;
 

@@ -30,10 +30,7 @@ void Slider::Popup::displayValue()
     pointAtThumb();
 }
 
-void Slider::Popup::pointAtThumb()
-{
-    attachTo (&slider, slider.thumb->getHitBox().toNearestInt().expanded (4));
-}
+void Slider::Popup::pointAtThumb() { attachTo (&slider, slider.thumb->getHitBox().toNearestInt().expanded (4)); }
 
 void Slider::Popup::openEditor()
 {
@@ -75,7 +72,8 @@ void Slider::Popup::hoveredLinkChanged (ModulatedParameter::Link* link)
 void Slider::Popup::getContentSize (int& width, int& height)
 {
     constexpr auto roomAroundText = 20;
-    const auto textWidth = juce::GlyphArrangement::getStringWidthInt (getLookAndFeel().getPopupMenuFont(), label.getText());
+    const auto textWidth =
+        juce::GlyphArrangement::getStringWidthInt (getLookAndFeel().getPopupMenuFont(), label.getText());
 
     width = std::max (textWidth + roomAroundText, getNumRows() > 0 ? widthWithRows : 0);
     height = getRowHeight() * (getNumRows() + 1) + 2 * padding;

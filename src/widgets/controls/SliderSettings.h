@@ -17,7 +17,9 @@ struct SliderSettings
     /** A thick bar without a thumb. */
     static constexpr SliderSettings bar (Orientation orientation, float trackThickness)
     {
-        return { .orientation = orientation, .trackThickness = trackThickness, .showThumb = false, .hoverOpacity = 0.25f };
+        return {
+            .orientation = orientation, .trackThickness = trackThickness, .showThumb = false, .hoverOpacity = 0.25f
+        };
     }
 
     constexpr bool isVertical() const { return orientation == Orientation::vertical; }

@@ -39,7 +39,8 @@ juce::Point<float> Slider::Thumb::getShadowOffset() const
     // On the side of the fill, and never beyond its start.
     constexpr auto fullOffset = 2.0f;
     const auto origin = slider.scale.origin, position = slider.getNormalisedValue();
-    const auto offset = origin == 0.0f ? std::min (slider.geometry.track.getLength() * position, fullOffset) : fullOffset;
+    const auto offset =
+        origin == 0.0f ? std::min (slider.geometry.track.getLength() * position, fullOffset) : fullOffset;
     return slider.geometry.direction * (origin < position ? -offset : offset);
 }
 
@@ -65,7 +66,8 @@ void Slider::Thumb::paint (juce::Graphics& g)
     if (slider.parameter == nullptr)
         return;
 
-    if (const auto isLearning = slider.parameter->getMidiLearner() != nullptr; isLearning || slider.parameter->isMapped())
+    if (const auto isLearning = slider.parameter->getMidiLearner() != nullptr;
+        isLearning || slider.parameter->isMapped())
     {
         g.setColour (slider.findColour (juce::Slider::trackColourId));
         g.fillPath (makeMappingOutline (roundOff (body.expanded (3.0f)), isLearning));

@@ -32,7 +32,8 @@ ModulationHandle* findHandleIn (juce::Component& parent, const ModulationSource&
 {
     for (auto* child : parent.getChildren())
     {
-        if (auto* handle = dynamic_cast<ModulationHandle*> (child); handle != nullptr && &handle->getSource() == &source)
+        if (auto* handle = dynamic_cast<ModulationHandle*> (child);
+            handle != nullptr && &handle->getSource() == &source)
             return handle;
 
         if (auto* nested = findHandleIn (*child, source))

@@ -48,7 +48,8 @@ struct ControlSearch
 
 juce::String explainRefusal (const ModulatedDocument::Connections& connections, const ModulationSource& source)
 {
-    if (connections.owner != nullptr && WiringGraph (connections.sources.getSources()).reaches (*connections.owner, source))
+    if (connections.owner != nullptr
+        && WiringGraph (connections.sources.getSources()).reaches (*connections.owner, source))
         return "This connection would create a loop.";
 
     return "This connection cannot be made: " + connections.findObstacle (source).value_or ("") + ".";
@@ -204,7 +205,8 @@ void ModulationHandle::connectTo (ModulatableControl& control, bool zeroRange)
         {
             refusal = juce::AlertWindow::showScopedAsync (
                 juce::MessageBoxOptions::makeOptionsOk (juce::MessageBoxIconType::WarningIcon, "Error",
-                                                        explainRefusal (connections, source), {}, getTopLevelComponent()),
+                                                        explainRefusal (connections, source), {},
+                                                        getTopLevelComponent()),
                 nullptr);
             return;
         }

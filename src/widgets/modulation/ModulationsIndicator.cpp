@@ -61,7 +61,8 @@ private:
     juce::BorderSize<float> insets;
 };
 
-ModulationsIndicator::ModulationsIndicator (ModulatedParameter* shown, Orientation orientation, PositionFunction function)
+ModulationsIndicator::ModulationsIndicator (ModulatedParameter* shown, Orientation orientation,
+                                            PositionFunction function)
     : parameter (shown), isColumn (orientation == Orientation::vertical), getPointOfValue (std::move (function))
 {
     setInterceptsMouseClicks (false, false);
@@ -112,7 +113,8 @@ void ModulationsIndicator::highlightLink (const ModulatedParameter::Link* link)
     animator.cancelAllAnimations (false);
 
     for (auto index = 0; index < dots.size(); ++index)
-        animator.animateComponent (dots[index], dots[index]->enclose (getDotArea (index)), 1.0f, durationMs, false, 1.0, 4.0);
+        animator.animateComponent (dots[index], dots[index]->enclose (getDotArea (index)), 1.0f, durationMs, false, 1.0,
+                                   4.0);
 }
 
 float ModulationsIndicator::getDotSize() const { return static_cast<float> (std::min (getWidth(), getHeight())); }
@@ -126,7 +128,8 @@ juce::Range<float> ModulationsIndicator::getReach (const ModulatedParameter::Lin
     const auto pixelsPerUnit = (static_cast<float> (std::max (getWidth(), getHeight())) - size) * link.getScale();
     const auto output = link.source.getOutputRange();
 
-    return juce::Range<float>::between (centre + pixelsPerUnit * output.getStart(), centre + pixelsPerUnit * output.getEnd())
+    return juce::Range<float>::between (centre + pixelsPerUnit * output.getStart(),
+                                        centre + pixelsPerUnit * output.getEnd())
         .expanded (size / 2.0f);
 }
 

@@ -19,8 +19,12 @@ juce::Point<float> getControlPoint (juce::Point<float> from, juce::Point<float> 
 }
 } // namespace
 
-Wire::Wire (juce::Colour wireColour, float opacity, juce::Component& sourceComponent, juce::Component& containerComponent)
-    : source (&sourceComponent), container (&containerComponent), colour (wireColour.withAlpha (opacity)), sag (drawSag())
+Wire::Wire (juce::Colour wireColour, float opacity, juce::Component& sourceComponent,
+            juce::Component& containerComponent)
+    : source (&sourceComponent),
+      container (&containerComponent),
+      colour (wireColour.withAlpha (opacity)),
+      sag (drawSag())
 {
     endPoint = getStartPoint();
     setInterceptsMouseClicks (false, false);
@@ -58,7 +62,8 @@ void Wire::reshape()
     const auto start = getStartPoint();
     juce::Path curve;
     curve.startNewSubPath (start);
-    curve.quadraticTo (getLocalBounds().toFloat().getConstrainedPoint (getControlPoint (start, endPoint, sag)), endPoint);
+    curve.quadraticTo (getLocalBounds().toFloat().getConstrainedPoint (getControlPoint (start, endPoint, sag)),
+                       endPoint);
 
     const auto fork = curve.getPointAlongPath (branchShare * curve.getLength());
 
