@@ -3,8 +3,12 @@
 #include "core/document/ParameterListener.h"
 #include "engine/GainMeterAudioProcessor.h"
 #include "engine/ModulationGraphProcessor.h"
+#include "engine/RecordProcessor.h"
 #include "engine/RepackingAudioProcessor.h"
 #include "engine/UnitGraphProcessor.h"
+#include "engine/WireViewManager.h"
+#include "patch/Automations.h"
+#include "patch/MidiControls.h"
 
 namespace kiv::common
 {
@@ -17,7 +21,7 @@ inline const juce::Identifier randomAmount { "random_amount" };
 inline const juce::Identifier randomize { "randomize" };
 } // namespace mainIds
 
-/** A whole patch and its audio path: input stage, modulation sources, units, output stage.
+/** A whole patch and its audio path: input stage, modulation sources, units, output stage, recorder.
     Message thread unless noted.
 */
 struct MainProcessor : RepackingAudioProcessor, private juce::ChangeListener
@@ -34,6 +38,9 @@ struct MainProcessor : RepackingAudioProcessor, private juce::ChangeListener
     MappedDocument& getDocument() override { return document; }
     juce::UndoManager& getUndoManager() noexcept { return globals.undoManager; }
 
+    /** Null unless there is a host to automate it. */
+    Automations* getAutomations() const noexcept { return automations; }
+
     /** Loads a patch, whose tree becomes the state, and clears the undo history. After an error the sections that were
         loaded before it stay loaded. Any thread but the audio thread.
     */
@@ -43,12 +50,19 @@ struct MainProcessor : RepackingAudioProcessor, private juce::ChangeListener
     Globals globals;
     MappedDocument document;
     ModulationGraphProcessor modulationGraph;
+    FileManager fileManager;
     GainMeterAudioProcessor inputStage, outputStage;
+    RecordProcessor recorder;
     UnitGraphProcessor unitGraph;
+    MidiControls midiControls;
+    WireViewManager wireViewManager;
 
 protected:
     void prepareFixedBlocks (float sampleRate) override;
     void processFixedBlock (IOBlocks buffers, juce::MidiBuffer& midi) override;
+
+    /** The plug-in sets this to its own bank. */
+    Automations* automations = nullptr;
 
 private:
     struct Section

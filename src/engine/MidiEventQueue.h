@@ -13,16 +13,13 @@ namespace kiv
 */
 struct MidiEventQueue
 {
-    /** The room that one of these events takes in a juce::MidiBuffer. */
-    static constexpr int bytesPerEvent = 9;
+    /** Appends a block of this length. Events past its end are dropped. */
+    void push (int length, const juce::MidiBuffer& midi) noexcept;
 
-    /** Appends a block of this length, whose events are those from the start position on. */
-    void push (int length, const juce::MidiBuffer& midi, int startPosition = 0) noexcept;
-
-    /** Takes a block of this length and adds its events from the start position on. Those that would make the buffer
-        larger than the room it is known to have come with the next block.
+    /** Takes a block of this length. Events that would not fit the room that the buffer is known to have come with the
+        next block.
     */
-    void pop (int length, juce::MidiBuffer& midi, int roomInBytes, int startPosition = 0) noexcept;
+    void pop (int length, juce::MidiBuffer& midi, int roomInBytes) noexcept;
 
 private:
     struct Event
@@ -32,6 +29,9 @@ private:
     };
 
     static constexpr std::uint64_t capacity = 16384;
+
+    /** The room that an event takes in a juce::MidiBuffer. */
+    static constexpr int bytesPerEvent = 9;
 
     std::vector<Event> events = std::vector<Event> (capacity);
     std::uint64_t numPushed = 0, numPopped = 0;

@@ -5,6 +5,9 @@
 /** What the document of every unit holds, whatever its type. */
 namespace kiv::common::unitIds
 {
+/** The parent of all units in a patch. */
+inline const juce::Identifier chain { "units" };
+
 inline const juce::Identifier bypass { "bypass" };
 inline const juce::Identifier randomize { "randomize" };
 inline const juce::Identifier snapshot { "snapshot" };

@@ -1,0 +1,144 @@
+#include "engine/RepackingAudioProcessor.h"
+
+#include "engine/MidiEventQueue.h"
+#include "engine/SampleRing.h"
+
+namespace kiv::common
+{
+namespace
+{
+/** Enough for a message from every MIDI control at once. */
+constexpr int blockMidiBytes = 40 * 1024;
+
+/** What the framework's plug-in wrappers reserve in the host's buffer. */
+constexpr int hostMidiBytes = 2048;
+
+void clearOutputs (std::span<Float* const> outputs, int numSamples) noexcept
+{
+    for (auto* channel : outputs)
+        std::fill_n (channel, numSamples, 0.0f);
+}
+} // namespace
+
+/** The input gathers in the work block itself; the output waits in rings until the host asks for it. */
+struct RepackingAudioProcessor::Repacker
+{
+    Repacker (RepackingAudioProcessor& processor, int maximumBlockSize)
+        : owner (processor),
+          longestSlice (maximumBlockSize),
+          numInputs (static_cast<size_t> (owner.getTotalNumInputChannels())),
+          outputRings (static_cast<size_t> (owner.getTotalNumOutputChannels()), SampleRing (2 * longestSlice + kiv::blockSize)),
+          work (std::max (numInputs, outputRings.size()))
+    {
+        blockMidi.ensureSize (blockMidiBytes);
+    }
+
+    void process (IODynBuffers<Float> buffers, juce::MidiBuffer& midi) noexcept
+    {
+        inputEvents.push (buffers.numSamples, midi);
+
+        // A host may exceed the maximum that it announced, for which the rings are sized.
+        for (auto start = 0; start < buffers.numSamples; start += longestSlice)
+        {
+            const auto end = std::min (start + longestSlice, buffers.numSamples);
+            takeInput (buffers.inputs, start, end);
+            giveOutput (buffers.outputs, start, end);
+        }
+
+        if (buffers.outputs.size() > outputRings.size())
+            clearOutputs (buffers.outputs.subspan (outputRings.size()), buffers.numSamples);
+
+        midi.clear();
+        outputEvents.pop (buffers.numSamples, midi, hostMidiBytes);
+    }
+
+private:
+    void takeInput (std::span<Float* const> inputs, int start, int end) noexcept
+    {
+        while (start < end)
+        {
+            const auto count = std::min (end - start, kiv::blockSize - inputFill);
+
+            for (size_t channel = 0; channel < numInputs; ++channel)
+            {
+                if (channel < inputs.size())
+                    std::copy_n (inputs[channel] + start, count, work[channel].data() + inputFill);
+                else
+                    std::fill_n (work[channel].data() + inputFill, count, 0.0f);
+            }
+
+            start += count;
+            inputFill = (inputFill + count) % kiv::blockSize;
+
+            if (inputFill == 0)
+                runFixedBlock();
+        }
+    }
+
+    void runFixedBlock() noexcept
+    {
+        blockMidi.clear();
+        inputEvents.pop (kiv::blockSize, blockMidi, blockMidiBytes);
+
+        const std::span all (work);
+        owner.processFixedBlock ({ all, all.first (numInputs), all.first (outputRings.size()) }, blockMidi);
+
+        for (size_t channel = 0; channel < outputRings.size(); ++channel)
+            outputRings[channel].write (work[channel]);
+
+        outputEvents.push (kiv::blockSize, blockMidi);
+    }
+
+    void giveOutput (std::span<Float* const> outputs, int start, int end) noexcept
+    {
+        for (size_t channel = 0; channel < std::min (outputs.size(), outputRings.size()); ++channel)
+            outputRings[channel].read ({ outputs[channel] + start, outputs[channel] + end });
+    }
+
+    RepackingAudioProcessor& owner;
+    const int longestSlice;
+    const size_t numInputs;
+    DynArray<SampleRing> outputRings;
+    DynArray<Block> work;
+    int inputFill = 0;
+
+    juce::MidiBuffer blockMidi;
+    MidiEventQueue inputEvents, outputEvents;
+};
+
+RepackingAudioProcessor::RepackingAudioProcessor() = default;
+RepackingAudioProcessor::~RepackingAudioProcessor() = default;
+
+int RepackingAudioProcessor::getRepackingLatency (int hostBlockSize) noexcept
+{
+    const auto remainder = kiv::blockSize % hostBlockSize;
+    const auto extraBlocks = remainder != 0 && hostBlockSize % remainder != 0 ? 1 : 0;
+    return hostBlockSize * ((kiv::blockSize - 1) / hostBlockSize + extraBlocks);
+}
+
+void RepackingAudioProcessor::prepare (float sampleRate, int maximumBlockSize)
+{
+    repacker.reset();
+
+    if (! (sampleRate > 0.0f))
+        return;
+
+    maximumBlockSize = std::max (maximumBlockSize, 1);
+    repacker = std::make_unique<Repacker> (*this, maximumBlockSize);
+    prepareFixedBlocks (sampleRate);
+
+    // Last, because a host may answer a change of latency by preparing again.
+    setLatencySamples (getRepackingLatency (maximumBlockSize));
+}
+
+void RepackingAudioProcessor::process (IODynBuffers<Float> buffers, juce::MidiBuffer& midi)
+{
+    const juce::ScopedNoDenormals flushDenormals;
+
+    if (repacker != nullptr)
+        return repacker->process (buffers, midi);
+
+    clearOutputs (buffers.outputs, buffers.numSamples);
+    midi.clear();
+}
+} // namespace kiv::common

@@ -1,0 +1,101 @@
+#include "engine/UnitProcessorWrapper.h"
+
+#include "patch/FileManager.h"
+
+namespace kiv::common
+{
+namespace
+{
+ParameterLayout makeUnitParameters (const ModuleDescription& type)
+{
+    auto layout = type.makeParameters();
+
+    layout.add<ModulatedBoolParameter> (unitIds::bypass, "Bypass", "Pass audio through this module unaffected", false);
+    layout.add<TriggerParameter<ModulatedParameter>> (unitIds::randomize, "Randomize", "Randomize this module's parameters by *Random amount* from the current position");
+    layout.add<ModulatedFloatParameter> (unitIds::snapshot, "Snapshot",
+        "When this parameter moves to a new value, the corresponding snapshot is loaded. A value of 0 means no snapshot loaded",
+        juce::NormalisableRange<float> (0.0f, UnitDocument::numSnapshots, 1.0f), 0.0f, 0.0f);
+
+    return layout;
+}
+
+Properties makeUnitProperties (const ModuleDescription& type)
+{
+    auto properties = type.makeProperties();
+    properties.emplace (unitIds::editorAspectRatio, static_cast<double> (type.defaultAspectRatio));
+    properties.emplace (unitIds::editorMaximized, false);
+    return properties;
+}
+
+ModuleDescription describeUnit (const ModuleDescription& type)
+{
+    auto unit = type;
+    unit.makeParameters = [type] { return makeUnitParameters (type); };
+    unit.makeProperties = [type] { return makeUnitProperties (type); };
+    unit.excludedIdentifiers.insert (unit.excludedIdentifiers.end(), { unitIds::bypass, unitIds::editorAspectRatio, unitIds::editorMaximized, unitIds::snapshot, unitIds::randomize });
+    return unit;
+}
+} // namespace
+
+UnitProcessorWrapper::UnitProcessorWrapper (const ModuleDescription& type, Globals& globals, const FileManager& patchFiles, ModulationSources& sources)
+    : ModuleProcessorWrapper (describeUnit (type)),
+      fileManager (patchFiles),
+      unitDocument (makeDocument<UnitDocument> (sources, globals, getDescription())),
+      randomizeParameter (unitDocument.getParameter<TriggerParameter<ModulatedParameter>> (unitIds::randomize)),
+      bypassReader (unitDocument, unitIds::bypass),
+      snapshotReader (unitDocument, unitIds::snapshot),
+      randomizeReader (randomizeParameter),
+      snapshotController (unitDocument)
+{
+    randomizeParameter.onUserPress = [this] { snapshotController.rememberForUndo(); };
+}
+
+juce::File UnitProcessorWrapper::getPatchFile() const { return fileManager.getCurrentFile(); }
+
+void UnitProcessorWrapper::processorCreated() { bypassCrossfade.emplace (getSettings()); }
+
+void UnitProcessorWrapper::process (IOBlocks buffers, juce::MidiBuffer& midi)
+{
+    auto* processor = getModuleProcessor();
+
+    // A unit joins the chain a moment before its state is loaded, and its defaults must not be heard.
+    if (processor == nullptr || ! snapshotController.hasLoaded())
+        return;
+
+    const auto controlRate = getSettings().getControlRate();
+    const auto randomizePressed = randomizeParameter.takePress();
+    unitDocument.stepParameters();
+
+    const auto bypass = bypassReader.readBool (controlRate);
+
+    if (std::exchange (wasBypassed, bypass) && ! bypass)
+        processor->reset();
+
+    const auto selection = snapshotReader.read (controlRate);
+
+    if (takeRandomizingWireEdge (controlRate) || randomizePressed)
+        randomize();
+
+    snapshotController.followSelection (selection, controlRate);
+    bypassCrossfade->process (*processor, bypass, buffers, midi);
+}
+
+bool UnitProcessorWrapper::takeRandomizingWireEdge (float controlRate) noexcept
+{
+    // A change of the switch itself is either a press, which is counted as one, or comes from a load or an undo.
+    const auto isSet = randomizeParameter.toReal (randomizeParameter.getSmoothedValue()) > 0.0f;
+    const auto isOn = randomizeReader.readBool (controlRate);
+    const auto switchMoved = std::exchange (randomizeWasSet, isSet) != isSet;
+    const auto wasOn = std::exchange (randomizeWasOn, isOn);
+    return isOn && ! wasOn && ! switchMoved;
+}
+
+void UnitProcessorWrapper::randomize() noexcept
+{
+    const auto& globals = unitDocument.getGlobals();
+
+    for (auto* parameter : unitDocument.getSnapshotParameters())
+        if (! parameter->isLocked() && ! parameter->isMetaParameter())
+            parameter->randomize (globals.randomAmount, globals.morphTime);
+}
+} // namespace kiv::common

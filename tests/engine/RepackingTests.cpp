@@ -1,0 +1,157 @@
+#include "support/AllocationGuard.h"
+#include "support/Rig.h"
+
+#include <gmock/gmock.h>
+
+namespace kiv::test
+{
+namespace
+{
+/** Passes audio and MIDI through, and notes where in the stream it saw each event. */
+struct Loopback final : common::RepackingAudioProcessor
+{
+    explicit Loopback (int maximumBlockSize)
+    {
+        seenAt.reserve (40000);
+        prepareToPlay (48000.0, maximumBlockSize);
+    }
+
+    const juce::String getName() const override { return "Loopback"; }
+    Document& getDocument() override { return document; }
+    void prepareFixedBlocks (float) override {}
+
+    void processFixedBlock (IOBlocks, juce::MidiBuffer& midi) override
+    {
+        for (const auto event : midi)
+            seenAt.push_back (position + event.samplePosition);
+
+        position += kiv::blockSize;
+    }
+
+    /** Plays the next stretch of the samples 1, 2, 3 and so on. */
+    Samples play (int length, juce::MidiBuffer& midi)
+    {
+        juce::AudioBuffer<float> buffer (2, length);
+        std::generate_n (buffer.getWritePointer (1), length, [&] { return ++counter; });
+        juce::FloatVectorOperations::clear (buffer.getWritePointer (0), length);
+        midi.ensureSize (2048);
+        {
+            const AllocationGuard guard;
+            processBlock (buffer, midi);
+        }
+        return { buffer.getReadPointer (1), buffer.getReadPointer (1) + length };
+    }
+
+    Samples play (int length)
+    {
+        juce::MidiBuffer midi;
+        return play (length, midi);
+    }
+
+    Globals globals;
+    Document document { *this, globals, "loopback", {}, {} };
+    std::vector<int> seenAt;
+    int position = 0;
+    float counter = 0.0f;
+};
+
+TEST (Repacking, ReportsTheLatencyOfEachBlockSize)
+{
+    for (const auto& [size, latency] : { std::pair { 0, 63 }, { 1, 63 }, { 2, 62 }, { 16, 48 }, { 32, 32 }, { 40, 80 }, { 48, 48 }, { 50, 100 }, { 60, 60 }, { 64, 0 }, { 96, 96 }, { 441, 441 }, { 512, 0 } })
+        EXPECT_EQ (Loopback (size).getLatencySamples(), latency) << size;
+}
+
+TEST (Repacking, SettlesOnExactlyTheReportedDelay)
+{
+    for (auto size = 1; size <= 200; ++size)
+    {
+        Loopback loopback (size);
+
+        for (auto block = 0; block < 64; ++block)
+            loopback.play (size);
+
+        EXPECT_EQ (loopback.play (size).front(), static_cast<float> (64 * size + 1 - loopback.getLatencySamples())) << size;
+    }
+}
+
+TEST (Repacking, LosesAndReordersNothingWithEmptyVaryingAndOversizedBlocks)
+{
+    for (const auto maximum : { 0, 1, 50, 64, 100, 512 })
+    {
+        Loopback loopback (maximum);
+        juce::Random random (maximum);
+        auto expected = 1.0f;
+
+        for (auto block = 0; block < 300; ++block)
+        {
+            for (const auto sample : loopback.play (block % 7 == 0 ? 0 : random.nextInt (block % 5 == 0 ? 3000 : maximum + 1)))
+            {
+                if (sample != 0.0f)
+                {
+                    ASSERT_EQ (sample, expected++) << maximum;
+                }
+            }
+        }
+
+        EXPECT_LT (loopback.counter - expected, static_cast<float> (maximum + blockSize));
+    }
+}
+
+TEST (Repacking, MidiKeepsItsPlaceInTheStreamAndOnlyControlMessagesPass)
+{
+    Loopback loopback (32);
+    loopback.play (64);
+
+    const std::array<juce::uint8, 3> malformed { 0xb0, 0x90, 0x01 };
+    const std::array<juce::uint8, 40> sysEx {};
+
+    juce::MidiBuffer midi;
+    midi.addEvent (juce::MidiMessage::noteOn (1, 60, 1.0f), 10);
+    midi.addEvent (juce::MidiMessage::createSysExMessage (sysEx.data(), static_cast<int> (sysEx.size())), 11);
+    midi.addEvent (juce::MidiMessage::aftertouchChange (1, 60, 5), 12);
+    midi.addEvent (malformed.data(), 3, 13);
+    midi.addEvent (juce::MidiMessage::controllerEvent (1, 7, 1), 32);
+    loopback.play (32, midi);
+    EXPECT_THAT (loopback.seenAt, testing::IsEmpty());
+
+    midi.clear();
+    midi.addEvent (juce::MidiMessage::pitchWheel (1, 5), 150);
+    loopback.play (200, midi);
+    EXPECT_THAT (loopback.seenAt, testing::ElementsAre (74, 246));
+}
+
+TEST (Repacking, AFloodOfMidiIsCutOffWithoutAllocating)
+{
+    Loopback loopback (64);
+
+    juce::MidiBuffer one, flood;
+    one.addEvent (juce::MidiMessage::controllerEvent (1, 7, 1), 0);
+
+    for (auto event = 0; event < 20000; ++event)
+        flood.data.addArray (one.data);
+
+    loopback.play (64, flood);
+
+    for (auto block = 0; block < 8; ++block)
+        loopback.play (64);
+
+    EXPECT_EQ (loopback.seenAt.size(), 16384u);
+}
+
+TEST (Repacking, GivesSilenceUntilPreparedAndLeavesABypassedBlockAlone)
+{
+    juce::PropertySet settings;
+    common::MainProcessor processor (settings);
+    juce::AudioBuffer<float> buffer (2, 100);
+    juce::MidiBuffer midi;
+
+    buffer.clear();
+    buffer.setSample (1, 5, 0.5f);
+    processor.processBlockBypassed (buffer, midi);
+    EXPECT_EQ (buffer.getSample (1, 5), 0.5f);
+
+    processor.processBlock (buffer, midi);
+    EXPECT_EQ (buffer.getMagnitude (0, 100), 0.0f);
+}
+} // namespace
+} // namespace kiv::test
