@@ -10,7 +10,8 @@ BypassCrossfade::BypassCrossfade (const ProcessorSettings& settings)
 {
 }
 
-void BypassCrossfade::process (ModuleProcessor& processor, bool bypass, IOBlocks buffers, juce::MidiBuffer& midi) noexcept
+void BypassCrossfade::process (ModuleProcessor& processor, bool bypass, IOBlocks buffers,
+                               juce::MidiBuffer& midi) noexcept
 {
     if (std::exchange (lastBypass, bypass) != bypass)
     {
@@ -40,7 +41,8 @@ void BypassCrossfade::renderFade (ModuleProcessor& processor, IOBlocks buffers, 
 
     for (size_t channel = 0; channel < processed.size(); ++channel)
         for (size_t i = 0; i < positions.size(); ++i)
-            buffers.outputs[channel][i] = interpolateLinear (processed[channel][i], buffers.outputs[channel][i], positions[i]);
+            buffers.outputs[channel][i] =
+                interpolateLinear (processed[channel][i], buffers.outputs[channel][i], positions[i]);
 
     // A fade that was reversed next to its end may have steps too small to add.
     position = positions.back() != position ? positions.back() : (lastBypass ? 1.0f : 0.0f);

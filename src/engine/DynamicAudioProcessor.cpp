@@ -24,7 +24,8 @@ IODynBuffers<Float> DynamicAudioProcessor::makeViews (juce::AudioBuffer<float>& 
 {
     const auto viewOf = [&] (int numChannels)
     {
-        return std::span (buffer.getArrayOfWritePointers(), static_cast<size_t> (std::min (numChannels, buffer.getNumChannels())));
+        return std::span (buffer.getArrayOfWritePointers(),
+                          static_cast<size_t> (std::min (numChannels, buffer.getNumChannels())));
     };
 
     return { viewOf (getTotalNumInputChannels()), viewOf (getTotalNumOutputChannels()), buffer.getNumSamples() };

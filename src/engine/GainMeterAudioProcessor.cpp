@@ -19,24 +19,29 @@ ParameterLayout makeStageParameters (const juce::String& gainDescription)
     constexpr auto skew = 4.0f, smoothingSeconds = 0.01f;
 
     ParameterLayout layout;
-    layout.add<GainTrait<FloatParameter>> (stageIds::gain, "Gain", gainDescription, juce::NormalisableRange<float> (-120.0f, 12.0f, 0.0f, skew), 0.0f, smoothingSeconds, 0.0f);
+    layout.add<GainTrait<FloatParameter>> (stageIds::gain, "Gain", gainDescription,
+                                           juce::NormalisableRange<float> (-120.0f, 12.0f, 0.0f, skew), 0.0f,
+                                           smoothingSeconds, 0.0f);
     return layout;
 }
 
-ModuleDescription describeStage (const juce::Identifier& type, const juce::String& name, std::function<ParameterLayout()> makeParameters)
+ModuleDescription describeStage (const juce::Identifier& type, const juce::String& name,
+                                 std::function<ParameterLayout()> makeParameters)
 {
     return {
         .identifier = type,
         .displayName = name,
         .makeParameters = std::move (makeParameters),
-        .createProcessor = [] (ProcessorSettings settings, Document& document, const juce::File&) { return std::make_unique<GainMeterProcessor> (settings, document); },
+        .createProcessor = [] (ProcessorSettings settings, Document& document, const juce::File&)
+        { return std::make_unique<GainMeterProcessor> (settings, document); },
     };
 }
 } // namespace
 
 ModuleDescription GainMeterAudioProcessor::describeInput()
 {
-    return describeStage (stageIds::input, "Input", [] { return makeStageParameters ("Level of the signal that enters the chain"); });
+    return describeStage (stageIds::input, "Input",
+                          [] { return makeStageParameters ("Level of the signal that enters the chain"); });
 }
 
 ModuleDescription GainMeterAudioProcessor::describeOutput (const juce::PropertySet& settingsStore)
@@ -44,7 +49,8 @@ ModuleDescription GainMeterAudioProcessor::describeOutput (const juce::PropertyS
     const auto makeParameters = [limiterDefault = settingsStore.getBoolValue (limiterDefaultKey, false)]
     {
         auto layout = makeStageParameters ("Level of the signal that leaves the chain");
-        layout.add<BoolParameter> (stageIds::limiter, "Limiter", "Keep the output from exceeding 0 dBFS", limiterDefault);
+        layout.add<BoolParameter> (stageIds::limiter, "Limiter", "Keep the output from exceeding 0 dBFS",
+                                   limiterDefault);
         return layout;
     };
 
@@ -53,7 +59,8 @@ ModuleDescription GainMeterAudioProcessor::describeOutput (const juce::PropertyS
 
 GainMeterAudioProcessor::GainMeterAudioProcessor (const ModuleDescription& stage, Globals& globals)
     : ModuleProcessorWrapper (stage),
-      stageDocument (makeDocument<StageDocument> (globals, stage.identifier, stage.makeParameters(), stage.makeProperties()))
+      stageDocument (
+          makeDocument<StageDocument> (globals, stage.identifier, stage.makeParameters(), stage.makeProperties()))
 {
 }
 } // namespace kiv::common

@@ -14,10 +14,15 @@ ParameterLayout makeMainParameters (ParameterLayout extras)
     constexpr auto longestMorphSeconds = 60.0f, morphSkew = 0.25f;
 
     ParameterLayout layout;
-    layout.add<TimeTrait<FloatParameter>> (mainIds::morphTime, "Morph time", "Time that a snapshot, a randomization or an elastic drag takes to arrive",
+    layout.add<TimeTrait<FloatParameter>> (
+        mainIds::morphTime, "Morph time", "Time that a snapshot, a randomization or an elastic drag takes to arrive",
         juce::NormalisableRange<float> (0.0f, longestMorphSeconds, 0.0f, morphSkew), 1.0f, 0.0f);
-    layout.add<PercentTrait<FloatParameter>> (mainIds::randomAmount, "Random amount", "How far a randomization may move a parameter from its current position", 0.25f, 0.0f);
-    layout.add<TriggerParameter<FloatParameter>> (mainIds::randomize, "Randomize", "Randomize all unlocked parameters by *Random amount* from the current position");
+    layout.add<PercentTrait<FloatParameter>> (mainIds::randomAmount, "Random amount",
+                                              "How far a randomization may move a parameter from its current position",
+                                              0.25f, 0.0f);
+    layout.add<TriggerParameter<FloatParameter>> (
+        mainIds::randomize, "Randomize",
+        "Randomize all unlocked parameters by *Random amount* from the current position");
 
     for (auto& extra : extras.parameters)
         layout.add (std::move (extra));
@@ -28,25 +33,30 @@ ParameterLayout makeMainParameters (ParameterLayout extras)
 juce::String askForReport()
 {
     const auto address = juce::String::fromUTF8 (BuildInfo::supportAddress);
-    return ". Please report to <" + (address.isNotEmpty() ? address : BuildInfo::companyName) + "> including the loaded file.";
+    return ". Please report to <" + (address.isNotEmpty() ? address : BuildInfo::companyName)
+           + "> including the loaded file.";
 }
 } // namespace
 
-MainProcessor::MainProcessor (juce::PropertySet& settingsStore, ParameterLayout extraParameters, Properties extraProperties)
+MainProcessor::MainProcessor (juce::PropertySet& settingsStore, ParameterLayout extraParameters,
+                              Properties extraProperties)
     : settings (settingsStore),
-      document (*this, globals, mainIds::type, makeMainParameters (std::move (extraParameters)), std::move (extraProperties)),
+      document (*this, globals, mainIds::type, makeMainParameters (std::move (extraParameters)),
+                std::move (extraProperties)),
       modulationGraph (globals),
       fileManager (*this, settings),
       inputStage (GainMeterAudioProcessor::describeInput(), globals),
       outputStage (GainMeterAudioProcessor::describeOutput (settings), globals),
       recorder (globals, fileManager),
       unitGraph (globals, fileManager, modulationGraph),
-      midiControls (globals.undoManager, unitGraph, modulationGraph, { &document, &inputStage.getDocument(), &outputStage.getDocument() }),
+      midiControls (globals.undoManager, unitGraph, modulationGraph,
+                    { &document, &inputStage.getDocument(), &outputStage.getDocument() }),
       randomizeParameter (document.getParameter<TriggerParameter<FloatParameter>> (mainIds::randomize)),
       morphTimeParameter (document.getParameter (mainIds::morphTime)),
       randomAmountParameter (document.getParameter (mainIds::randomAmount)),
-      globalParameterListener (document, { { mainIds::morphTime, [this] (float seconds) { globals.morphTime = seconds; } },
-                                           { mainIds::randomAmount, [this] (float amount) { globals.randomAmount = amount; } } })
+      globalParameterListener (document,
+                               { { mainIds::morphTime, [this] (float seconds) { globals.morphTime = seconds; } },
+                                 { mainIds::randomAmount, [this] (float amount) { globals.randomAmount = amount; } } })
 {
     globals.factorySnapshots = collectSnapshots (readFactoryPatch());
 
@@ -124,7 +134,10 @@ void MainProcessor::stepGlobalParameters() noexcept
 
 std::array<MainProcessor::Section, 4> MainProcessor::getSections()
 {
-    return { { { modulationGraph, "Modulations: " }, { inputStage, "Input: " }, { outputStage, "Output: " }, { unitGraph, "Units: " } } };
+    return { { { modulationGraph, "Modulations: " },
+               { inputStage, "Input: " },
+               { outputStage, "Output: " },
+               { unitGraph, "Units: " } } };
 }
 
 Error MainProcessor::setState (juce::ValueTree state)

@@ -26,7 +26,8 @@ void MidiEventQueue::push (int length, const juce::MidiBuffer& midi) noexcept
             break;
 
         if (isControlMessage (message))
-            events[numPushed++ % capacity] = { pushTime + offset, { message.data[0], message.data[1], message.data[2] } };
+            events[numPushed++ % capacity] = { pushTime + offset,
+                                               { message.data[0], message.data[1], message.data[2] } };
     }
 
     pushTime += length;

@@ -62,7 +62,8 @@ void ModulationGraphProcessor::randomize() noexcept
     const auto& globals = document.getGlobals();
 
     for (const auto& source : list.hold())
-        forEachUnlockedParameter (*source, [&] (auto& parameter) { parameter.randomize (globals.randomAmount, globals.morphTime); });
+        forEachUnlockedParameter (*source, [&] (auto& parameter)
+                                  { parameter.randomize (globals.randomAmount, globals.morphTime); });
 }
 
 void ModulationGraphProcessor::rememberForUndo()
@@ -71,7 +72,8 @@ void ModulationGraphProcessor::rememberForUndo()
         forEachUnlockedParameter (*source, [] (auto& parameter) { parameter.rememberForUndo(); });
 }
 
-std::shared_ptr<ModuleProcessorWrapper> ModulationGraphProcessor::makeModule (const ModuleDescription& description, std::optional<int> id)
+std::shared_ptr<ModuleProcessorWrapper> ModulationGraphProcessor::makeModule (const ModuleDescription& description,
+                                                                              std::optional<int> id)
 {
     return std::make_shared<ModulationSource> (description, document.getGlobals(), *this, id.value_or (0));
 }

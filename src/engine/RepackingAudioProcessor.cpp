@@ -27,7 +27,8 @@ struct RepackingAudioProcessor::Repacker
         : owner (processor),
           longestSlice (maximumBlockSize),
           numInputs (static_cast<size_t> (owner.getTotalNumInputChannels())),
-          outputRings (static_cast<size_t> (owner.getTotalNumOutputChannels()), SampleRing (2 * longestSlice + kiv::blockSize)),
+          outputRings (static_cast<size_t> (owner.getTotalNumOutputChannels()),
+                       SampleRing (2 * longestSlice + kiv::blockSize)),
           work (std::max (numInputs, outputRings.size()))
     {
         blockMidi.ensureSize (blockMidiBytes);

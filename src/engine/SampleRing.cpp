@@ -5,7 +5,10 @@
 namespace kiv
 {
 // A whole number of blocks, so that no write wraps.
-SampleRing::SampleRing (int minimumCapacity) : samples (static_cast<size_t> ((minimumCapacity / blockSize + 1) * blockSize)) {}
+SampleRing::SampleRing (int minimumCapacity)
+    : samples (static_cast<size_t> ((minimumCapacity / blockSize + 1) * blockSize))
+{
+}
 
 void SampleRing::write (const Block& block) noexcept
 {

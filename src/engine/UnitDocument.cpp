@@ -31,19 +31,24 @@ UnitDocument::Snapshot::Snapshot (const UnitDocument& document, const juce::Valu
         if (entry.hasType (nodes::data) && document.getDefaultProperties().contains (id))
             properties.emplace_back (id, entry[attributes::value]);
 
-        if (auto* parameter = document.findParameter (id); parameter != nullptr && entry.hasType (nodes::parameter) && ! entry[attributes::locked])
+        if (auto* parameter = document.findParameter (id);
+            parameter != nullptr && entry.hasType (nodes::parameter) && ! entry[attributes::locked])
         {
             const auto& range = parameter->getNormalisableRange();
-            const auto value = std::clamp<double> (readNumber (entry[attributes::value]).value_or (0.0), range.start, range.end);
+            const auto value =
+                std::clamp<double> (readNumber (entry[attributes::value]).value_or (0.0), range.start, range.end);
             parameters.emplace_back (parameter, static_cast<float> (value));
         }
     }
 
-    std::stable_partition (parameters.begin(), parameters.end(), [] (auto& entry) { return entry.first->isMetaParameter(); });
+    std::stable_partition (parameters.begin(), parameters.end(),
+                           [] (auto& entry) { return entry.first->isMetaParameter(); });
 }
 
-UnitDocument::UnitDocument (juce::AudioProcessor& owner, ModulationSources& sources, Globals& patchGlobals, const ModuleDescription& description)
-    : ModuleDocument (owner, sources, patchGlobals, description.identifier, description.makeParameters(), description.makeProperties())
+UnitDocument::UnitDocument (juce::AudioProcessor& owner, ModulationSources& sources, Globals& patchGlobals,
+                            const ModuleDescription& description)
+    : ModuleDocument (owner, sources, patchGlobals, description.identifier, description.makeParameters(),
+                      description.makeProperties())
 {
     for (const auto& id : description.excludedIdentifiers)
         excludedIdentifiers.add (id.toString());
@@ -69,7 +74,9 @@ UnitDocument::Snapshot UnitDocument::readFactorySnapshot (int index) const
 
 juce::ValueTree UnitDocument::findSlotTree (int index) const
 {
-    return juce::isPositiveAndBelow (index, numSnapshots) ? snapshotsTree.getChildWithName (slotTypes[static_cast<size_t> (index)]) : juce::ValueTree();
+    return juce::isPositiveAndBelow (index, numSnapshots)
+               ? snapshotsTree.getChildWithName (slotTypes[static_cast<size_t> (index)])
+               : juce::ValueTree();
 }
 
 std::shared_ptr<const UnitDocument::Snapshot> UnitDocument::getSnapshot (int index) const

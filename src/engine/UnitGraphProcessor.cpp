@@ -4,7 +4,8 @@
 
 namespace kiv::common
 {
-UnitGraphProcessor::UnitGraphProcessor (Globals& globals, FileManager& patchFiles, ModulationSources& sources, Registry unitTypes)
+UnitGraphProcessor::UnitGraphProcessor (Globals& globals, FileManager& patchFiles, ModulationSources& sources,
+                                        Registry unitTypes)
     : ModuleGraphProcessor (globals, unitIds::chain, unitTypes), fileManager (patchFiles), modulationSources (sources)
 {
 }
@@ -42,7 +43,8 @@ void UnitGraphProcessor::rememberForUndo()
             unit->getSnapshotController().rememberForUndo();
 }
 
-std::shared_ptr<ModuleProcessorWrapper> UnitGraphProcessor::makeModule (const ModuleDescription& description, std::optional<int>)
+std::shared_ptr<ModuleProcessorWrapper> UnitGraphProcessor::makeModule (const ModuleDescription& description,
+                                                                        std::optional<int>)
 {
     return std::make_shared<UnitProcessorWrapper> (description, document.getGlobals(), fileManager, modulationSources);
 }

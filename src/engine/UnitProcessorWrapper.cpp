@@ -11,10 +11,14 @@ ParameterLayout makeUnitParameters (const ModuleDescription& type)
     auto layout = type.makeParameters();
 
     layout.add<ModulatedBoolParameter> (unitIds::bypass, "Bypass", "Pass audio through this module unaffected", false);
-    layout.add<TriggerParameter<ModulatedParameter>> (unitIds::randomize, "Randomize", "Randomize this module's parameters by *Random amount* from the current position");
+    layout.add<TriggerParameter<ModulatedParameter>> (
+        unitIds::randomize, "Randomize",
+        "Randomize this module's parameters by *Random amount* from the current position");
     layout.add<ModulatedFloatParameter> (unitIds::snapshot, "Snapshot",
-        "When this parameter moves to a new value, the corresponding snapshot is loaded. A value of 0 means no snapshot loaded",
-        juce::NormalisableRange<float> (0.0f, UnitDocument::numSnapshots, 1.0f), 0.0f, 0.0f);
+                                         "When this parameter moves to a new value, the corresponding snapshot is "
+                                         "loaded. A value of 0 means no snapshot loaded",
+                                         juce::NormalisableRange<float> (0.0f, UnitDocument::numSnapshots, 1.0f), 0.0f,
+                                         0.0f);
 
     return layout;
 }
@@ -32,12 +36,15 @@ ModuleDescription describeUnit (const ModuleDescription& type)
     auto unit = type;
     unit.makeParameters = [type] { return makeUnitParameters (type); };
     unit.makeProperties = [type] { return makeUnitProperties (type); };
-    unit.excludedIdentifiers.insert (unit.excludedIdentifiers.end(), { unitIds::bypass, unitIds::editorAspectRatio, unitIds::editorMaximized, unitIds::snapshot, unitIds::randomize });
+    unit.excludedIdentifiers.insert (unit.excludedIdentifiers.end(),
+                                     { unitIds::bypass, unitIds::editorAspectRatio, unitIds::editorMaximized,
+                                       unitIds::snapshot, unitIds::randomize });
     return unit;
 }
 } // namespace
 
-UnitProcessorWrapper::UnitProcessorWrapper (const ModuleDescription& type, Globals& globals, const FileManager& patchFiles, ModulationSources& sources)
+UnitProcessorWrapper::UnitProcessorWrapper (const ModuleDescription& type, Globals& globals,
+                                            const FileManager& patchFiles, ModulationSources& sources)
     : ModuleProcessorWrapper (describeUnit (type)),
       fileManager (patchFiles),
       unitDocument (makeDocument<UnitDocument> (sources, globals, getDescription())),

@@ -94,7 +94,8 @@ void UnitSnapshotController::followSelection (float reading, float controlRate) 
     // The reading is stale when the parameter was set after this block's step.
     const juce::SpinLock::ScopedTryLockType lock (selectionLock);
 
-    if (! lock.isLocked() || snapshotParameter.getSmoothedValue() != snapshotParameter.getValue() || requestedSnapshot.exchange (index) == index)
+    if (! lock.isLocked() || snapshotParameter.getSmoothedValue() != snapshotParameter.getValue()
+        || requestedSnapshot.exchange (index) == index)
         return;
 
     currentSnapshot = index;
@@ -134,7 +135,8 @@ void UnitSnapshotController::documentWillLoad (Document&)
 
 void UnitSnapshotController::documentLoaded (Document&)
 {
-    activeRamps = static_cast<int> (std::ranges::count_if (document.getSnapshotParameters(), &FloatParameter::isRamping));
+    activeRamps =
+        static_cast<int> (std::ranges::count_if (document.getSnapshotParameters(), &FloatParameter::isRamping));
     setRampListeners (this);
 
     selectionNode = snapshotParameter.getNode().tree;

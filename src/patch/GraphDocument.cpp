@@ -23,17 +23,21 @@ void GraphDocument::Modules::moveModule (int from, int to)
     if (! juce::isPositiveAndBelow (from, size()))
         return;
 
-    document.getUndoManager().beginNewTransaction ("move module " + document.state.getChild (from).getType().toString());
-    document.state.moveChild (from, juce::isPositiveAndBelow (to, size()) ? to : size() - 1, &document.getUndoManager());
+    document.getUndoManager().beginNewTransaction ("move module "
+                                                   + document.state.getChild (from).getType().toString());
+    document.state.moveChild (from, juce::isPositiveAndBelow (to, size()) ? to : size() - 1,
+                              &document.getUndoManager());
 }
 
 void GraphDocument::Modules::removeModule (int index)
 {
-    document.getUndoManager().beginNewTransaction ("remove module " + document.state.getChild (index).getType().toString());
+    document.getUndoManager().beginNewTransaction ("remove module "
+                                                   + document.state.getChild (index).getType().toString());
     document.state.removeChild (index, &document.getUndoManager());
 }
 
-GraphDocument::GraphDocument (juce::AudioProcessor& owner, Globals& patchGlobals, const juce::Identifier& type, Modules::Delegate& moduleOwner)
+GraphDocument::GraphDocument (juce::AudioProcessor& owner, Globals& patchGlobals, const juce::Identifier& type,
+                              Modules::Delegate& moduleOwner)
     : Document (owner, patchGlobals, type, {}, {}), delegate (moduleOwner)
 {
 }
@@ -76,7 +80,8 @@ void GraphDocument::createModule (int index)
 {
     const auto child = state.getChild (index);
     const auto* id = child.getPropertyPointer (attributes::id);
-    delegate.createModule (index, *delegate.findDescription (child.getType()), id != nullptr ? std::optional<int> (static_cast<int> (*id)) : std::nullopt);
+    delegate.createModule (index, *delegate.findDescription (child.getType()),
+                           id != nullptr ? std::optional<int> (static_cast<int> (*id)) : std::nullopt);
 }
 
 void GraphDocument::valueTreeChildAdded (juce::ValueTree& parent, juce::ValueTree& child)

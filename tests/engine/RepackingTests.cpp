@@ -57,7 +57,19 @@ struct Loopback final : common::RepackingAudioProcessor
 
 TEST (Repacking, ReportsTheLatencyOfEachBlockSize)
 {
-    for (const auto& [size, latency] : { std::pair { 0, 63 }, { 1, 63 }, { 2, 62 }, { 16, 48 }, { 32, 32 }, { 40, 80 }, { 48, 48 }, { 50, 100 }, { 60, 60 }, { 64, 0 }, { 96, 96 }, { 441, 441 }, { 512, 0 } })
+    for (const auto& [size, latency] : { std::pair { 0, 63 },
+                                         { 1, 63 },
+                                         { 2, 62 },
+                                         { 16, 48 },
+                                         { 32, 32 },
+                                         { 40, 80 },
+                                         { 48, 48 },
+                                         { 50, 100 },
+                                         { 60, 60 },
+                                         { 64, 0 },
+                                         { 96, 96 },
+                                         { 441, 441 },
+                                         { 512, 0 } })
         EXPECT_EQ (Loopback (size).getLatencySamples(), latency) << size;
 }
 
@@ -70,7 +82,8 @@ TEST (Repacking, SettlesOnExactlyTheReportedDelay)
         for (auto block = 0; block < 64; ++block)
             loopback.play (size);
 
-        EXPECT_EQ (loopback.play (size).front(), static_cast<float> (64 * size + 1 - loopback.getLatencySamples())) << size;
+        EXPECT_EQ (loopback.play (size).front(), static_cast<float> (64 * size + 1 - loopback.getLatencySamples()))
+            << size;
     }
 }
 
@@ -84,7 +97,8 @@ TEST (Repacking, LosesAndReordersNothingWithEmptyVaryingAndOversizedBlocks)
 
         for (auto block = 0; block < 300; ++block)
         {
-            for (const auto sample : loopback.play (block % 7 == 0 ? 0 : random.nextInt (block % 5 == 0 ? 3000 : maximum + 1)))
+            for (const auto sample :
+                 loopback.play (block % 7 == 0 ? 0 : random.nextInt (block % 5 == 0 ? 3000 : maximum + 1)))
             {
                 if (sample != 0.0f)
                 {

@@ -12,7 +12,8 @@ constexpr size_t midiBufferBytes = 2048;
 
 juce::AudioBuffer<float> makeHostBuffer (const juce::AudioProcessor& processor)
 {
-    return { std::max (processor.getTotalNumInputChannels(), processor.getTotalNumOutputChannels()), processor.getBlockSize() };
+    return { std::max (processor.getTotalNumInputChannels(), processor.getTotalNumOutputChannels()),
+             processor.getBlockSize() };
 }
 
 void playAsHost (juce::AudioProcessor& processor, juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
@@ -34,7 +35,8 @@ FloatParameter& findParameter (AudioProcessor& owner, const juce::Identifier& id
     throw std::invalid_argument ((owner.getName() + " has no parameter " + id.toString()).toStdString());
 }
 
-ModuleProcessorWrapper& append (common::ModuleGraphProcessor& graph, const juce::Identifier& type, std::optional<int> id, const Values& values)
+ModuleProcessorWrapper& append (common::ModuleGraphProcessor& graph, const juce::Identifier& type,
+                                std::optional<int> id, const Values& values)
 {
     if (graph.findDescription (type) == nullptr)
         throw std::invalid_argument ((type.toString() + " is not registered").toStdString());
@@ -50,7 +52,8 @@ Rig::Rig (double rate, int numChannels) { prepare (rate, numChannels, numChannel
 
 void Rig::prepare (double rate, int numInputs, int numOutputs, int hostBlockSize)
 {
-    processor.setBusesLayout ({ { juce::AudioChannelSet::canonicalChannelSet (numInputs) }, { juce::AudioChannelSet::canonicalChannelSet (numOutputs) } });
+    processor.setBusesLayout ({ { juce::AudioChannelSet::canonicalChannelSet (numInputs) },
+                                { juce::AudioChannelSet::canonicalChannelSet (numOutputs) } });
     processor.setRateAndBufferSizeDetails (rate, hostBlockSize);
     processor.prepareToPlay (rate, hostBlockSize);
 }
@@ -84,11 +87,15 @@ void Rig::set (AudioProcessor& owner, const Values& values)
         set (owner, id, value);
 }
 
-void Rig::glide (AudioProcessor& owner, const juce::Identifier& id, float value) { findParameter (owner, id).setRealValueAsGesture (value); }
+void Rig::glide (AudioProcessor& owner, const juce::Identifier& id, float value)
+{
+    findParameter (owner, id).setRealValueAsGesture (value);
+}
 
 float Rig::get (AudioProcessor& owner, const juce::Identifier& id) { return findParameter (owner, id).getRealValue(); }
 
-ModulationSource::ParameterLink& Rig::wire (ModulationSource& source, AudioProcessor& owner, const juce::Identifier& id, float scale)
+ModulationSource::ParameterLink& Rig::wire (ModulationSource& source, AudioProcessor& owner, const juce::Identifier& id,
+                                            float scale)
 {
     auto& parameter = dynamic_cast<ModulatedParameter&> (findParameter (owner, id));
 
@@ -124,7 +131,8 @@ Audio Rig::render (const Audio& input)
         midiOut.addEvents (midi, 0, -1, start);
 
         for (size_t channel = 0; channel < output.size(); ++channel)
-            std::copy_n (buffer.getReadPointer (static_cast<int> (channel)), count, std::back_inserter (output[channel]));
+            std::copy_n (buffer.getReadPointer (static_cast<int> (channel)), count,
+                         std::back_inserter (output[channel]));
     }
 
     midiIn.clear();
@@ -140,7 +148,8 @@ Audio Rig::render (const Signal& signal, double seconds)
 Audio Rig::renderBlocks (const Signal& signal, int numHostBlocks)
 {
     const auto numChannels = static_cast<size_t> (std::max (1, processor.getTotalNumInputChannels()));
-    return render (Audio (numChannels, generate (signal, numHostBlocks * processor.getBlockSize(), processor.getSampleRate())));
+    return render (
+        Audio (numChannels, generate (signal, numHostBlocks * processor.getBlockSize(), processor.getSampleRate())));
 }
 
 Rig::AudioThread::AudioThread (juce::AudioProcessor& played, std::function<void (juce::MidiBuffer&)> addMidi)
@@ -156,7 +165,8 @@ Rig::AudioThread::AudioThread (juce::AudioProcessor& played, std::function<void 
             while (running)
             {
                 for (auto channel = 0; channel < buffer.getNumChannels(); ++channel)
-                    std::generate_n (buffer.getWritePointer (channel), buffer.getNumSamples(), [&] { return input (0.0); });
+                    std::generate_n (buffer.getWritePointer (channel), buffer.getNumSamples(),
+                                     [&] { return input (0.0); });
 
                 midi.clear();
 
@@ -166,7 +176,9 @@ Rig::AudioThread::AudioThread (juce::AudioProcessor& played, std::function<void 
                 playAsHost (played, buffer, midi);
 
                 for (auto channel = 0; channel < buffer.getNumChannels(); ++channel)
-                    allFinite &= std::all_of (buffer.getReadPointer (channel), buffer.getReadPointer (channel) + buffer.getNumSamples(), [] (float sample) { return std::isfinite (sample); });
+                    allFinite &= std::all_of (buffer.getReadPointer (channel),
+                                              buffer.getReadPointer (channel) + buffer.getNumSamples(),
+                                              [] (float sample) { return std::isfinite (sample); });
 
                 ++blocksPlayed;
 

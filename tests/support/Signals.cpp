@@ -12,7 +12,10 @@ namespace
 {
 constexpr auto twoPi = 2.0 * std::numbers::pi;
 
-double hann (size_t index, size_t size) { return 0.5 - 0.5 * std::cos (twoPi * (static_cast<double> (index) + 0.5) / static_cast<double> (size)); }
+double hann (size_t index, size_t size)
+{
+    return 0.5 - 0.5 * std::cos (twoPi * (static_cast<double> (index) + 0.5) / static_cast<double> (size));
+}
 
 /** A plain transform, so that what is measured does not depend on the code under test. The size is a power of two. */
 void transform (std::vector<std::complex<double>>& values)
@@ -32,7 +35,8 @@ void transform (std::vector<std::complex<double>>& values)
 
     for (size_t i = 0; i < half; ++i)
     {
-        const auto turned = odd[i] * std::polar (1.0, -twoPi * static_cast<double> (i) / static_cast<double> (values.size()));
+        const auto turned =
+            odd[i] * std::polar (1.0, -twoPi * static_cast<double> (i) / static_cast<double> (values.size()));
         values[i] = even[i] + turned;
         values[i + half] = even[i] - turned;
     }
@@ -59,7 +63,8 @@ Signal impulse (float amplitude)
 
 Signal noise (float amplitude, unsigned seed)
 {
-    return [amplitude, random = juce::Random (seed)] (double) mutable { return amplitude * (2.0f * random.nextFloat() - 1.0f); };
+    return [amplitude, random = juce::Random (seed)] (double) mutable
+    { return amplitude * (2.0f * random.nextFloat() - 1.0f); };
 }
 
 Samples generate (const Signal& signal, int numSamples, double sampleRate)
@@ -79,11 +84,15 @@ float rms (SampleSpan samples)
     return samples.empty() ? 0.0f : static_cast<float> (std::sqrt (sum / static_cast<double> (samples.size())));
 }
 
-float peak (SampleSpan samples) { return samples.empty() ? 0.0f : std::abs (samples[static_cast<size_t> (peakIndex (samples))]); }
+float peak (SampleSpan samples)
+{
+    return samples.empty() ? 0.0f : std::abs (samples[static_cast<size_t> (peakIndex (samples))]);
+}
 
 int peakIndex (SampleSpan samples)
 {
-    return static_cast<int> (std::ranges::max_element (samples, {}, [] (float sample) { return std::abs (sample); }) - samples.begin());
+    return static_cast<int> (std::ranges::max_element (samples, {}, [] (float sample) { return std::abs (sample); })
+                             - samples.begin());
 }
 
 float largestStep (SampleSpan samples)
@@ -98,7 +107,9 @@ float largestStep (SampleSpan samples)
 
 bool isFinite (const Audio& audio)
 {
-    return std::ranges::all_of (audio, [] (auto& channel) { return std::ranges::all_of (channel, [] (float sample) { return std::isfinite (sample); }); });
+    return std::ranges::all_of (
+        audio, [] (auto& channel)
+        { return std::ranges::all_of (channel, [] (float sample) { return std::isfinite (sample); }); });
 }
 
 float levelAt (SampleSpan samples, double hertz, double sampleRate)
@@ -106,7 +117,8 @@ float levelAt (SampleSpan samples, double hertz, double sampleRate)
     std::complex<double> sum;
 
     for (size_t i = 0; i < samples.size(); ++i)
-        sum += samples[i] * hann (i, samples.size()) * std::polar (1.0, -twoPi * hertz * static_cast<double> (i) / sampleRate);
+        sum += samples[i] * hann (i, samples.size())
+               * std::polar (1.0, -twoPi * hertz * static_cast<double> (i) / sampleRate);
 
     return static_cast<float> (4.0 * std::abs (sum) / static_cast<double> (samples.size()));
 }
@@ -121,12 +133,14 @@ double dominantFrequency (SampleSpan samples, double sampleRate)
     transform (bins);
 
     const auto lowerHalf = std::span (bins).first (bins.size() / 2);
-    const auto strongest = std::max_element (lowerHalf.begin() + 1, lowerHalf.end(), [] (auto a, auto b) { return std::norm (a) < std::norm (b); });
+    const auto strongest = std::max_element (lowerHalf.begin() + 1, lowerHalf.end(),
+                                             [] (auto a, auto b) { return std::norm (a) < std::norm (b); });
 
     // The top of the parabola through the logarithms of the strongest bin and its neighbours.
     const auto logAt = [&] (int offset) { return std::log (std::norm ((&*strongest)[offset]) + 1.0e-300); };
     const auto curvature = logAt (-1) - 2.0 * logAt (0) + logAt (1);
     const auto offset = curvature < 0.0 ? 0.5 * (logAt (-1) - logAt (1)) / curvature : 0.0;
-    return (static_cast<double> (strongest - lowerHalf.begin()) + offset) * sampleRate / static_cast<double> (bins.size());
+    return (static_cast<double> (strongest - lowerHalf.begin()) + offset) * sampleRate
+           / static_cast<double> (bins.size());
 }
 } // namespace kiv::test

@@ -86,7 +86,9 @@ float ChannelState::getMuffleCoefficient (float loudness, float muffle) const no
 {
     const auto openness = std::pow (loudness, 4.0f * muffle);
     const auto cutoffHertz = noteToHertz (interpolateLinear (lowestNote, highestNote, openness));
-    return 1.0f - fastExp2 (-cutoffHertz / settings.sampleRate * juce::MathConstants<float>::twoPi * std::numbers::log2e_v<float>);
+    return 1.0f
+           - fastExp2 (-cutoffHertz / settings.sampleRate * juce::MathConstants<float>::twoPi
+                       * std::numbers::log2e_v<float>);
 }
 
 void ChannelState::writeRing (const Block& input) noexcept

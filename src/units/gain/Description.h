@@ -6,12 +6,12 @@ namespace kiv::gain
 {
 namespace ids
 {
-    inline const juce::Identifier type { "KIVGain" };
+inline const juce::Identifier type { "KIVGain" };
 
-    inline const juce::Identifier gain { "gain" };
-    inline const juce::Identifier trim { "trim" };
-    inline const juce::Identifier muffle { "muffle" };
-    inline const juce::Identifier distance { "echo" };
+inline const juce::Identifier gain { "gain" };
+inline const juce::Identifier trim { "trim" };
+inline const juce::Identifier muffle { "muffle" };
+inline const juce::Identifier distance { "echo" };
 } // namespace ids
 
 /** How late the direct sound is at the lowest Gain and full Distance. */

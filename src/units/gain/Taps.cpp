@@ -42,8 +42,10 @@ float getFraction (int steps) noexcept { return static_cast<float> (steps & (ste
 template <typename Kernel>
 Block readTap (const DelayBuffer& ring, const Ramp& delaySamples, float ratio) noexcept
 {
-    const auto getSteps = [&] (int index) { return static_cast<int> (delaySamples.at (index) * ratio * stepsPerSample); };
-    const auto getPoints = [&] (int index, int steps) { return ring.getSamplesFrom (blockSize - index + (steps >> fractionBits) + Kernel::numPoints - 1); };
+    const auto getSteps = [&] (int index)
+    { return static_cast<int> (delaySamples.at (index) * ratio * stepsPerSample); };
+    const auto getPoints = [&] (int index, int steps)
+    { return ring.getSamplesFrom (blockSize - index + (steps >> fractionBits) + Kernel::numPoints - 1); };
 
     Block tap;
 
@@ -68,7 +70,13 @@ Block readTap (const DelayBuffer& ring, const Ramp& delaySamples, float ratio) n
 }
 } // namespace
 
-Block readDirectTap (const DelayBuffer& ring, const Ramp& delaySamples) noexcept { return readTap<SixPoint> (ring, delaySamples, 1.0f); }
+Block readDirectTap (const DelayBuffer& ring, const Ramp& delaySamples) noexcept
+{
+    return readTap<SixPoint> (ring, delaySamples, 1.0f);
+}
 
-Block readReflectionTap (const DelayBuffer& ring, const Ramp& delaySamples, float ratio) noexcept { return readTap<Linear> (ring, delaySamples, ratio); }
+Block readReflectionTap (const DelayBuffer& ring, const Ramp& delaySamples, float ratio) noexcept
+{
+    return readTap<Linear> (ring, delaySamples, ratio);
+}
 } // namespace kiv::gain
