@@ -17,8 +17,8 @@ namespace kiv::common
 Registry getUnitRegistry()
 {
     static const std::vector<const ModuleDescription*> types {
-        &gen::getDescription(),
-        &comb::getDescription(),
+        &gen::description,
+        &comb::description,
         &band::description,
         &pitch::description,
         &time::description,

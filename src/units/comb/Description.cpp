@@ -27,10 +27,9 @@ void addTimbre (ParameterLayout& layout)
         0.0f, smoothingSeconds);
 }
 
-FloatParameter& addGain (ParameterLayout& layout, const juce::Identifier& id, const juce::String& description)
+FloatParameter& addGain (ParameterLayout& layout, const juce::Identifier& id, const juce::String& tooltip)
 {
-    return layout.add (
-        makeGainParameter (id, description, { -120.0f, 12.0f, 0.0f, 4.0f }, 0.0f, smoothingSeconds, 0.0f));
+    return layout.add (makeGainParameter (id, tooltip, { -120.0f, 12.0f, 0.0f, 4.0f }, 0.0f, smoothingSeconds, 0.0f));
 }
 
 void addFilter (ParameterLayout& layout, size_t index, const FloatParameter& transpose,
@@ -80,22 +79,17 @@ ParameterLayout makeParameters()
     return layout;
 }
 
-const ModuleDescription& getDescription()
-{
-    static const ModuleDescription description {
-        .identifier = ids::type,
-        .displayName = "KIV Comb",
-        .description = "Advanced comb filter bank with digital waveguides features",
-        .makeIcon = icons::comb,
-        .makeParameters = makeParameters,
-        .isBusesLayoutSupported = hasMatchingChannels,
-        .createProcessor = [] (ProcessorSettings settings, Document& document, const juce::File&)
-        { return std::make_unique<Processor> (settings, document); },
-        .defaultAspectRatio = 0.9f,
-        .minimumEditorBounds = { 150, 150 },
-        .maximumEditorBounds = { 6000, 6000 },
-    };
-
-    return description;
-}
+const ModuleDescription description {
+    .identifier = ids::type,
+    .displayName = "KIV Comb",
+    .description = "Advanced comb filter bank with digital waveguides features",
+    .makeIcon = icons::comb,
+    .makeParameters = makeParameters,
+    .isBusesLayoutSupported = hasMatchingChannels,
+    .createProcessor = [] (ProcessorSettings settings, Document& document, const juce::File&)
+    { return std::make_unique<Processor> (settings, document); },
+    .defaultAspectRatio = 0.9f,
+    .minimumEditorBounds = { 150, 150 },
+    .maximumEditorBounds = { 6000, 6000 },
+};
 } // namespace kiv::comb

@@ -30,5 +30,5 @@ inline const juce::Identifier globalGain { "global_gain" };
 ParameterLayout makeParameters();
 
 /** The bank of comb filters. */
-const ModuleDescription& getDescription();
+extern const ModuleDescription description;
 } // namespace kiv::comb

@@ -115,23 +115,18 @@ ParameterLayout makeParameters()
     return layout;
 }
 
-const ModuleDescription& getDescription()
-{
-    static const ModuleDescription description {
-        .identifier = ids::type,
-        .displayName = "KIV Gen",
-        .description = "Oscillator bank with mixable classic waveforms and input envelope following/ducking",
-        .makeIcon = icons::gen,
-        .makeParameters = makeParameters,
-        .makeProperties = [] { return Properties { { ids::yAxis, static_cast<int> (YAxis::spread) } }; },
-        .isBusesLayoutSupported = [] (const auto& layout) { return layout.getMainOutputChannels() > 0; },
-        .createProcessor = [] (ProcessorSettings settings, Document& document, const juce::File&)
-        { return std::make_unique<Processor> (settings, document); },
-        .defaultAspectRatio = 0.6f,
-        .minimumEditorBounds = { 150, 150 },
-        .maximumEditorBounds = { 4000, 3000 },
-    };
-
-    return description;
-}
+const ModuleDescription description {
+    .identifier = ids::type,
+    .displayName = "KIV Gen",
+    .description = "Oscillator bank with mixable classic waveforms and input envelope following/ducking",
+    .makeIcon = icons::gen,
+    .makeParameters = makeParameters,
+    .makeProperties = [] { return Properties { { ids::yAxis, static_cast<int> (YAxis::spread) } }; },
+    .isBusesLayoutSupported = [] (const auto& layout) { return layout.getMainOutputChannels() > 0; },
+    .createProcessor = [] (ProcessorSettings settings, Document& document, const juce::File&)
+    { return std::make_unique<Processor> (settings, document); },
+    .defaultAspectRatio = 0.6f,
+    .minimumEditorBounds = { 150, 150 },
+    .maximumEditorBounds = { 4000, 3000 },
+};
 } // namespace kiv::gen

@@ -45,5 +45,5 @@ enum struct YAxis
 ParameterLayout makeParameters();
 
 /** The oscillator bank. */
-const ModuleDescription& getDescription();
+extern const ModuleDescription description;
 } // namespace kiv::gen

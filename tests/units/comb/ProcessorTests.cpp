@@ -30,10 +30,16 @@ struct CombUnit : testing::Test
         return gainToDecibels (levelAt (SampleSpan (samples).subspan (4800 * tenth, 4800), frequency));
     }
 
-    static float fallPerTenth (const Samples& samples, double frequency) { return decibelsAt (samples, frequency, 0) - decibelsAt (samples, frequency, 1); }
+    static float fallPerTenth (const Samples& samples, double frequency)
+    {
+        return decibelsAt (samples, frequency, 0) - decibelsAt (samples, frequency, 1);
+    }
 
     Rig rig;
-    common::UnitProcessorWrapper& unit = rig.addUnit (ids::type, { { ids::mix, 1.0f }, { ids::pitch[0], hertzToNote (hertz) }, { ids::decay[0], 0.5f }, { ids::active[0], 1.0f } });
+    common::UnitProcessorWrapper& unit = rig.addUnit (ids::type, { { ids::mix, 1.0f },
+                                                                   { ids::pitch[0], hertzToNote (hertz) },
+                                                                   { ids::decay[0], 0.5f },
+                                                                   { ids::active[0], 1.0f } });
 };
 
 using CombUnitThreads = CombUnit;
@@ -41,7 +47,8 @@ using CombUnitThreads = CombUnit;
 
 TEST_F (CombUnit, WithoutDecayItGivesOneInvertedEchoAfterThePredelay)
 {
-    const auto output = strike ({ { ids::decay[0], 0.0f }, { ids::predelay, 0.01f }, { ids::gain[0], -12.0f }, { ids::globalGain, 6.0f } })[1];
+    const auto output = strike (
+        { { ids::decay[0], 0.0f }, { ids::predelay, 0.01f }, { ids::gain[0], -12.0f }, { ids::globalGain, 6.0f } })[1];
 
     ASSERT_EQ (peakIndex (output), 480 + 197);
     EXPECT_NEAR (output[480 + 197], -0.48f, 0.02f);
@@ -50,11 +57,16 @@ TEST_F (CombUnit, WithoutDecayItGivesOneInvertedEchoAfterThePredelay)
 
 TEST_F (CombUnit, RingsAtItsTransposedPitchAndLosesSixtyDecibelsInItsScaledDecay)
 {
-    const auto output = strike ({ { ids::transpose, 12.0f }, { ids::decayScale, 0.5f }, { ids::damping, 0.5f } })[0];
-    EXPECT_NEAR (dominantFrequency (SampleSpan (output).subspan (2400, 4800)), 2.0 * hertz, 1.0);
+    const auto output = strike ({ { ids::transpose, 12.0f }, { ids::decayScale, 0.5f } })[0];
     EXPECT_NEAR (fallPerTenth (output, 2.0 * hertz), 24.0f, 0.2f);
 
-    EXPECT_NEAR (fallPerTenth (strike ({ { ids::decay[0], 10.0f }, { ids::decayScale, 2.5f } })[0], 2.0 * hertz), 0.0f, 0.1f);
+    // Damping leaves only the fundamental.
+    EXPECT_NEAR (dominantFrequency (SampleSpan (strike ({ { ids::damping, 0.8f } })[0]).subspan (4800, 4800)),
+                 2.0 * hertz, 1.0);
+    Rig::set (unit, ids::damping, 0.0f);
+
+    EXPECT_NEAR (fallPerTenth (strike ({ { ids::decay[0], 10.0f }, { ids::decayScale, 2.5f } })[0], 2.0 * hertz), 0.0f,
+                 0.1f);
 }
 
 TEST_F (CombUnit, DampPhaseAndWarpShapeTheUpperPartials)
@@ -70,8 +82,9 @@ TEST_F (CombUnit, DampPhaseAndWarpShapeTheUpperPartials)
     EXPECT_LT (decibelsAt (odd, 2.0 * hertz), decibelsAt (plain, 2.0 * hertz) - 15.0f);
     EXPECT_GT (decibelsAt (odd, 3.0 * hertz), decibelsAt (plain, 3.0 * hertz));
 
+    // The allpass brings the loop's phase to a whole turn at 211.5 Hz.
     const auto warped = strike ({ { ids::position, 0.0f }, { ids::inharmonicity, 0.6f } })[0];
-    EXPECT_LT (decibelsAt (warped, 3.0 * hertz, 1), decibelsAt (plain, 3.0 * hertz, 1) - 15.0f);
+    EXPECT_LT (decibelsAt (warped, hertz, 1), decibelsAt (warped, 211.5, 1) - 20.0f);
 }
 
 TEST_F (CombUnit, FiltersTakeTheChannelsByRank)
@@ -79,7 +92,8 @@ TEST_F (CombUnit, FiltersTakeTheChannelsByRank)
     const auto alone = strike ({ { ids::spread, 0.0f } });
     EXPECT_EQ (alone[0], alone[1]);
 
-    const auto both = strike ({ { ids::pitch[6], hertzToNote (370.0f) }, { ids::decay[6], 0.5f }, { ids::active[6], 1.0f } });
+    const auto both =
+        strike ({ { ids::pitch[6], hertzToNote (370.0f) }, { ids::decay[6], 0.5f }, { ids::active[6], 1.0f } });
     EXPECT_NEAR (decibelsAt (both[0], hertz), decibelsAt (alone[0], hertz) + 3.01f, 0.05f);
     EXPECT_LT (decibelsAt (both[1], hertz, 1), decibelsAt (both[0], hertz, 1) - 40.0f);
     EXPECT_LT (decibelsAt (both[0], 370.0, 1), decibelsAt (both[1], 370.0, 1) - 40.0f);
@@ -97,7 +111,9 @@ TEST_F (CombUnit, AFilterSwitchedOffKeepsItsTailForLater)
 
 TEST_F (CombUnit, TheLowestPitchAndTheLongestPredelayFitTheirLines)
 {
-    Rig::set (unit, { { ids::pitch[0], 0.0f }, { ids::transpose, -36.0f }, { ids::decay[0], 0.0f }, { ids::predelay, 0.4f } });
+    Rig::set (
+        unit,
+        { { ids::pitch[0], 0.0f }, { ids::transpose, -36.0f }, { ids::decay[0], 0.0f }, { ids::predelay, 0.4f } });
 
     for (const auto warp : { 0.0f, 1.0f })
     {
@@ -110,7 +126,7 @@ TEST_F (CombUnit, TheLowestPitchAndTheLongestPredelayFitTheirLines)
 TEST_F (CombUnit, TextsShowWhatIsHeard)
 {
     auto& document = unit.getDocument();
-    EXPECT_EQ (document.getParameters().size(), 73u);
+    EXPECT_EQ (makeParameters().parameters.size(), 73u);
 
     Rig::set (unit, { { ids::transpose, 12.0f }, { ids::decayScale, 0.5f } });
     EXPECT_NEAR (document.getParameter (ids::pitch[1]).textToValue ("440"), 57.0f, 0.001f);

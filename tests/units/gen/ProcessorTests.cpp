@@ -18,7 +18,9 @@ struct GenUnit : testing::Test
 {
     void switchOn (size_t index, float hertz)
     {
-        Rig::set (unit, { { ids::frequency[index], hertzToNote (hertz) }, { ids::gain[index], 0.0f }, { ids::active[index], 1.0f } });
+        Rig::set (unit, { { ids::frequency[index], hertzToNote (hertz) },
+                          { ids::gain[index], 0.0f },
+                          { ids::active[index], 1.0f } });
     }
 
     Audio listen (const Signal& input = silence())
@@ -41,7 +43,10 @@ TEST_F (GenUnit, PlaysItsPitchTimesTheRatioAtTheSumOfItsGainsAndNothingOfTheInpu
     EXPECT_EQ (peak (listen (noise())[0]), 0.0f);
 
     switchOn (4, 440.0f);
-    Rig::set (unit, { { ids::ratio, 1.5f }, { ids::gain[4], -12.0f }, { ids::globalGain, 3.0f }, { ids::shapeGain[Waveshape::sine], -6.0f } });
+    Rig::set (unit, { { ids::ratio, 1.5f },
+                      { ids::gain[4], -12.0f },
+                      { ids::globalGain, 3.0f },
+                      { ids::shapeGain[Waveshape::sine], -6.0f } });
 
     for (const auto& channel : listen (noise()))
     {
@@ -62,12 +67,13 @@ TEST_F (GenUnit, EachShapeHasItsHarmonics)
     constexpr auto pi = juce::MathConstants<float>::pi;
     switchOn (0, 100.0f);
 
-    for (const auto& [shape, morph, harmonics] : { Case { Waveshape::triangle, 0.0f, { 2 / pi, 1 / pi, 2 / (3 * pi) } },
-                                                   Case { Waveshape::triangle, 1.0f, { 8 / (pi * pi), 0, 8 / (9 * pi * pi) } },
-                                                   Case { Waveshape::rectangle, 0.0f, { 2 / pi, 0, 2 / (3 * pi) } },
-                                                   Case { Waveshape::rectangle, 1.0f, { 1 / 240.0f, 1 / 240.0f, 1 / 240.0f } },
-                                                   // An index of 1/4 cycle: J0 - J2, J1 + J3 and J2 - J4 of pi / 2.
-                                                   Case { Waveshape::sine, 0.25f, { 0.2223f, 0.6359f, 0.2357f } } })
+    for (const auto& [shape, morph, harmonics] :
+         { Case { Waveshape::triangle, 0.0f, { 2 / pi, 1 / pi, 2 / (3 * pi) } },
+           Case { Waveshape::triangle, 1.0f, { 8 / (pi * pi), 0, 8 / (9 * pi * pi) } },
+           Case { Waveshape::rectangle, 0.0f, { 2 / pi, 0, 2 / (3 * pi) } },
+           Case { Waveshape::rectangle, 1.0f, { 1 / 240.0f, 1 / 240.0f, 1 / 240.0f } },
+           // An index of 1/4 cycle: J0 - J2, J1 + J3 and J2 - J4 of pi / 2.
+           Case { Waveshape::sine, 0.25f, { 0.2223f, 0.6359f, 0.2357f } } })
     {
         for (size_t other = 0; other < numWaveshapes; ++other)
             Rig::set (unit, ids::shapeGain[other], other == shape ? 0.0f : -120.0f);
@@ -76,7 +82,8 @@ TEST_F (GenUnit, EachShapeHasItsHarmonics)
         const auto output = listen()[0];
 
         for (size_t i = 0; i < harmonics.size(); ++i)
-            EXPECT_NEAR (levelAt (output, 100.0 * double (i + 1)), harmonics[i], 0.002f) << waveshapes[shape].name << ' ' << morph << ", harmonic " << i + 1;
+            EXPECT_NEAR (levelAt (output, 100.0 * double (i + 1)), harmonics[i], 0.002f)
+                << waveshapes[shape].name << ' ' << morph << ", harmonic " << i + 1;
     }
 }
 
@@ -95,9 +102,13 @@ TEST_F (GenUnit, GeneratorsTakeTheChannelsByRankAndPlayUnrelatedNoise)
     EXPECT_NEAR (levelAt (output[1], 900.0), own, 0.01f);
 
     switchOn (9, 300.0f);
-    Rig::set (unit, { { ids::spread[9], 0.0f }, { ids::ratio, 10.0f }, { ids::shapeGain[Waveshape::sine], -120.0f }, { ids::shapeGain[Waveshape::noise], 0.0f } });
+    Rig::set (unit, { { ids::spread[9], 0.0f },
+                      { ids::ratio, 10.0f },
+                      { ids::shapeGain[Waveshape::sine], -120.0f },
+                      { ids::shapeGain[Waveshape::noise], 0.0f } });
     output = listen();
-    const auto product = std::inner_product (output[0].begin(), output[0].end(), output[1].begin(), 0.0f) / float (output[0].size());
+    const auto product =
+        std::inner_product (output[0].begin(), output[0].end(), output[1].begin(), 0.0f) / float (output[0].size());
     EXPECT_LT (std::abs (product) / (rms (output[0]) * rms (output[1])), 0.3f);
 }
 
@@ -140,12 +151,14 @@ TEST_F (GenUnit, EachGeneratorFollowsOrDucksTheInputAroundItsOwnFrequency)
         for (size_t i = 0; i < frequencies.size(); ++i)
         {
             const auto detuning = q * (1100.0f / frequencies[i] - frequencies[i] / 1100.0f);
-            const auto heard = gainToDecibels (2.0f * amplitude * (q + 1.0f) / (1.0f + detuning * detuning) * shareOfCrest);
+            const auto heard =
+                gainToDecibels (2.0f * amplitude * (q + 1.0f) / (1.0f + detuning * detuning) * shareOfCrest);
             const auto amount = follow * follow;
             const auto expected = follow < 0.0f ? std::min (-80.0f * amount - heard, 0.0f) : heard * amount;
 
             SCOPED_TRACE (testing::Message() << "follow " << follow << ", generator " << i);
-            EXPECT_NEAR (gainToDecibels (getGenerator (i).level), expected, 0.15f + gainToDecibels (1.0f + 0.001f / decibelsToGain (expected)));
+            EXPECT_NEAR (gainToDecibels (getGenerator (i).level), expected,
+                         0.15f + gainToDecibels (1.0f + 0.001f / decibelsToGain (expected)));
             EXPECT_NEAR (gainToDecibels (levelAt (SampleSpan (output).last (9600), frequencies[i])), expected, 0.2f);
         }
     }
@@ -154,7 +167,7 @@ TEST_F (GenUnit, EachGeneratorFollowsOrDucksTheInputAroundItsOwnFrequency)
 TEST_F (GenUnit, TextsShowWhatIsHeard)
 {
     auto& document = unit.getDocument();
-    EXPECT_EQ (document.getParameters().size(), 79u);
+    EXPECT_EQ (makeParameters().parameters.size(), 79u);
     EXPECT_EQ (int (document.getProperty (ids::yAxis)), 1);
 
     Rig::set (unit, { { ids::ratio, 2.0f }, { ids::spread[2], 0.25f }, { ids::bandwidth, 1.25f } });
