@@ -1,3 +1,4 @@
+#include "UnitBenchmarks.h"
 #include "support/Environment.h"
 
 #include <benchmark/benchmark.h>
@@ -10,6 +11,7 @@ int main (int argc, char** argv)
         return 1;
 
     const kiv::test::Environment environment;
+    kiv::test::addUnitBenchmarks();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

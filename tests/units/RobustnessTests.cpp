@@ -1,0 +1,129 @@
+#include "support/AllocationGuard.h"
+#include "support/FullLoad.h"
+#include "support/Rig.h"
+
+#include <gtest/gtest.h>
+
+// What must hold for every registered unit.
+
+namespace kiv::test
+{
+namespace
+{
+/** One unit under full load, watched before the output stage can clean up after it. */
+struct Trial
+{
+    Trial (const ModuleDescription& type, double sampleRate, int numChannels)
+        : rig (sampleRate, numChannels), unit (rig.addUnit (type.identifier)), channels (static_cast<size_t> (numChannels))
+    {
+        applyFullLoad (unit);
+    }
+
+    /** Jumps every parameter but the voices' switches to a normalised value. */
+    void moveParameters (const std::function<float()>& getValue, bool switchVoices = false)
+    {
+        for (auto* parameter : unit.getDocument().getSnapshotParameters())
+        {
+            if (switchVoices || ! parameter->isMetaParameter())
+            {
+                parameter->setValueSilently (getValue());
+                parameter->requestJump (parameter->getValue());
+            }
+        }
+    }
+
+    bool playsFinite (int numBlocks)
+    {
+        const juce::ScopedNoDenormals flushDenormals;
+        const AllocationGuard guard;
+        auto finite = true;
+
+        for (auto block = 0; block < numBlocks; ++block)
+        {
+            for (auto& channel : channels)
+                std::ranges::generate (channel, [this] { return 2.0f * random.nextFloat() - 1.0f; });
+
+            unit.process (IOBlocks::inPlace (channels), midi);
+
+            for (const auto& channel : channels)
+                finite &= std::ranges::all_of (channel, [] (float sample) { return std::isfinite (sample); });
+        }
+
+        return finite;
+    }
+
+    Rig rig;
+    common::UnitProcessorWrapper& unit;
+    DynArray<Block> channels;
+    juce::MidiBuffer midi;
+    juce::Random random { 1 };
+};
+
+struct EveryUnit : testing::TestWithParam<size_t>
+{
+    const ModuleDescription& type = *common::getUnitRegistry()[GetParam()];
+};
+
+TEST_P (EveryUnit, StaysFiniteAtItsExtremesAndUnderFastModulation)
+{
+    for (const auto& [sampleRate, numChannels] : { std::pair { 8000.0, 2 }, { 22050.0, 8 }, { 48000.0, 2 }, { 192000.0, 1 } })
+    {
+        SCOPED_TRACE (testing::Message() << sampleRate << " Hz, " << numChannels << " channels");
+
+        Trial trial (type, sampleRate, numChannels);
+        ASSERT_NE (trial.unit.getModuleProcessor(), nullptr);
+        ASSERT_TRUE (trial.playsFinite (80));
+
+        for (const auto end : { 1.0f, 0.0f })
+        {
+            trial.moveParameters ([end] { return end; });
+            ASSERT_TRUE (trial.playsFinite (80)) << "with everything at " << end;
+        }
+
+        for (auto corner = 0; corner < 12; ++corner)
+        {
+            trial.moveParameters ([&] { return trial.random.nextBool() ? 1.0f : 0.0f; });
+            ASSERT_TRUE (trial.playsFinite (16)) << "in corner " << corner;
+        }
+
+        for (auto block = 0; block < 160; ++block)
+        {
+            trial.moveParameters ([&] { return std::clamp (1.4f * trial.random.nextFloat() - 0.2f, 0.0f, 1.0f); }, block >= 100);
+            ASSERT_TRUE (trial.playsFinite (1)) << "in modulated block " << block;
+        }
+    }
+}
+
+TEST_P (EveryUnit, LeavesBypassAndSurvivesOtherLayoutsWithoutAllocating)
+{
+    Rig rig;
+    auto& unit = rig.addUnit (type.identifier);
+    applyFullLoad (unit);
+
+    for (const auto bypass : { 0.0f, 1.0f, 0.0f })
+    {
+        Rig::set (unit, common::unitIds::bypass, bypass);
+        rig.render (noise (0.25f), 0.03);
+    }
+
+    for (const auto& [numInputs, numOutputs] : { std::pair { 0, 2 }, { 2, 0 }, { 1, 3 } })
+    {
+        rig.prepare (44100.0, numInputs, numOutputs);
+        rig.render (noise (0.25f), 0.01);
+    }
+}
+
+TEST_P (EveryUnit, ComesBackFromItsSavedText)
+{
+    Rig saved, loaded;
+    applyFullLoad (saved.addUnit (type.identifier));
+
+    const auto text = saved.processor.getState().toXmlString();
+    ASSERT_EQ (loaded.processor.setState (juce::ValueTree::fromXml (text)), Error());
+    EXPECT_EQ (loaded.processor.getState().toXmlString(), text);
+}
+
+INSTANTIATE_TEST_SUITE_P (Registry, EveryUnit, testing::Range (size_t(), common::getUnitRegistry().size()),
+                          [] (const auto& test) { return common::getUnitRegistry()[test.param]->identifier.toString().toStdString(); });
+} // namespace
+} // namespace kiv::test
