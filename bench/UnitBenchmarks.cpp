@@ -43,8 +43,8 @@ struct NoisePlayer
     }
 
     juce::AudioProcessor& processor;
-    const Samples left = generate (noise (0.25f, 1), noiseBlocks * blockSize);
-    const Samples right = generate (noise (0.25f, 2), noiseBlocks * blockSize);
+    const Samples left = generate (noise (0.25f, 1), noiseBlocks* blockSize);
+    const Samples right = generate (noise (0.25f, 2), noiseBlocks* blockSize);
     juce::AudioBuffer<float> buffer { 2, blockSize };
     juce::MidiBuffer midi;
     int blocksPlayed = 0;
@@ -85,7 +85,9 @@ void measure (benchmark::State& state, const std::function<void (Rig&)>& buildPa
 
 void addBenchmark (const juce::String& name, std::function<void (Rig&)> buildPatch)
 {
-    benchmark::RegisterBenchmark (name.toRawUTF8(), measure, buildPatch)->Iterations (measuredBlocks)->Unit (benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark (name.toRawUTF8(), measure, buildPatch)
+        ->Iterations (measuredBlocks)
+        ->Unit (benchmark::kMicrosecond);
 }
 } // namespace
 

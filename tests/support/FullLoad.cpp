@@ -19,7 +19,8 @@ using Unit = common::UnitProcessorWrapper;
 void fanOut (Unit& unit, std::span<const juce::Identifier> voiceIds, float first, float last)
 {
     for (size_t voice = 0; voice < voiceIds.size(); ++voice)
-        Rig::set (unit, voiceIds[voice], juce::jmap (static_cast<float> (voice) / static_cast<float> (voiceIds.size() - 1), first, last));
+        Rig::set (unit, voiceIds[voice],
+                  juce::jmap (static_cast<float> (voice) / static_cast<float> (voiceIds.size() - 1), first, last));
 }
 
 void loadGen (Unit& unit)
@@ -32,7 +33,10 @@ void loadGen (Unit& unit)
 void loadComb (Unit& unit)
 {
     fanOut (unit, comb::ids::pitch, 30.3f, 90.7f);
-    Rig::set (unit, { { comb::ids::damping, 0.3f }, { comb::ids::inharmonicity, 0.3f }, { comb::ids::position, 0.3f }, { comb::ids::predelay, 0.01f } });
+    Rig::set (unit, { { comb::ids::damping, 0.3f },
+                      { comb::ids::inharmonicity, 0.3f },
+                      { comb::ids::position, 0.3f },
+                      { comb::ids::predelay, 0.01f } });
 }
 
 void loadBand (Unit& unit) { fanOut (unit, band::ids::pitch, 30.0f, 120.0f); }
@@ -46,19 +50,20 @@ void loadPitch (Unit& unit)
 void loadTime (Unit& unit)
 {
     fanOut (unit, time::ids::delay, 0.011f, 0.97f);
-    Rig::set (unit, { { time::ids::crossfadeTime, 0.05f }, { time::ids::filterResonance, 2.0f }, { time::ids::feedback, 0.3f } });
+    Rig::set (
+        unit,
+        { { time::ids::crossfadeTime, 0.05f }, { time::ids::filterResonance, 2.0f }, { time::ids::feedback, 0.3f } });
 }
 
-void loadGain (Unit& unit) { Rig::set (unit, { { gain::ids::gain, -20.0f }, { gain::ids::muffle, 0.5f }, { gain::ids::distance, 0.5f } }); }
+void loadGain (Unit& unit)
+{
+    Rig::set (unit, { { gain::ids::gain, -20.0f }, { gain::ids::muffle, 0.5f }, { gain::ids::distance, 0.5f } });
+}
 
 /** A type that has no costly features needs no line. */
 const std::map<juce::Identifier, void (*) (Unit&)> costlyFeatures {
-    { gen::ids::type, loadGen },
-    { comb::ids::type, loadComb },
-    { band::ids::type, loadBand },
-    { pitch::ids::type, loadPitch },
-    { time::ids::type, loadTime },
-    { gain::ids::type, loadGain },
+    { gen::ids::type, loadGen },     { comb::ids::type, loadComb }, { band::ids::type, loadBand },
+    { pitch::ids::type, loadPitch }, { time::ids::type, loadTime }, { gain::ids::type, loadGain },
 };
 } // namespace
 

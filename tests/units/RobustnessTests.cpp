@@ -14,7 +14,9 @@ namespace
 struct Trial
 {
     Trial (const ModuleDescription& type, double sampleRate, int numChannels)
-        : rig (sampleRate, numChannels), unit (rig.addUnit (type.identifier)), channels (static_cast<size_t> (numChannels))
+        : rig (sampleRate, numChannels),
+          unit (rig.addUnit (type.identifier)),
+          channels (static_cast<size_t> (numChannels))
     {
         applyFullLoad (unit);
     }
@@ -66,7 +68,8 @@ struct EveryUnit : testing::TestWithParam<size_t>
 
 TEST_P (EveryUnit, StaysFiniteAtItsExtremesAndUnderFastModulation)
 {
-    for (const auto& [sampleRate, numChannels] : { std::pair { 8000.0, 2 }, { 22050.0, 8 }, { 48000.0, 2 }, { 192000.0, 1 } })
+    for (const auto& [sampleRate, numChannels] :
+         { std::pair { 8000.0, 2 }, { 22050.0, 8 }, { 48000.0, 2 }, { 192000.0, 1 } })
     {
         SCOPED_TRACE (testing::Message() << sampleRate << " Hz, " << numChannels << " channels");
 
@@ -88,7 +91,8 @@ TEST_P (EveryUnit, StaysFiniteAtItsExtremesAndUnderFastModulation)
 
         for (auto block = 0; block < 160; ++block)
         {
-            trial.moveParameters ([&] { return std::clamp (1.4f * trial.random.nextFloat() - 0.2f, 0.0f, 1.0f); }, block >= 100);
+            trial.moveParameters ([&] { return std::clamp (1.4f * trial.random.nextFloat() - 0.2f, 0.0f, 1.0f); },
+                                  block >= 100);
             ASSERT_TRUE (trial.playsFinite (1)) << "in modulated block " << block;
         }
     }
@@ -124,6 +128,7 @@ TEST_P (EveryUnit, ComesBackFromItsSavedText)
 }
 
 INSTANTIATE_TEST_SUITE_P (Registry, EveryUnit, testing::Range (size_t(), common::getUnitRegistry().size()),
-                          [] (const auto& test) { return common::getUnitRegistry()[test.param]->identifier.toString().toStdString(); });
+                          [] (const auto& test)
+                          { return common::getUnitRegistry()[test.param]->identifier.toString().toStdString(); });
 } // namespace
 } // namespace kiv::test
