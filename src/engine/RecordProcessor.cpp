@@ -1,5 +1,7 @@
 #include "engine/RecordProcessor.h"
 
+#include "core/Trash.h"
+
 namespace kiv::common
 {
 namespace
@@ -215,7 +217,7 @@ Error RecordProcessor::trashRecording (const juce::String& file)
     const juce::File trashed (file);
     const auto isRunning = isRecording() && recordings.getLast().file == file;
 
-    if (isRunning || ! trashed.moveToTrash())
+    if (isRunning || ! moveToTrash (trashed))
         return "Couldn't move the file to the trash.";
 
     recordings.removeIf ([&] (const Recording& recording) { return recording.file == trashed.getFullPathName(); });

@@ -12,4 +12,8 @@ constexpr juce::CommandID makeId (const char (&code)[5])
 inline constexpr auto resetZoom = makeId ("ReZo");
 inline constexpr auto zoomIn = makeId ("ZoIn");
 inline constexpr auto zoomOut = makeId ("ZoOu");
+inline constexpr auto undo = makeId ("Undo");
+inline constexpr auto redo = makeId ("Redo");
+inline constexpr auto showWires = makeId ("Wire");
+inline constexpr auto randomize = makeId ("Rand");
 } // namespace kiv::commands

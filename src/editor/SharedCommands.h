@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/ScaleFactorSaver.h"
+#include "engine/WireViewManager.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace kiv::common
+{
+/** The commands that the plug-in and the program both have: zoom, undo, wires and randomising a control.
+    A shell's command target passes on to it whatever is not its own. Message thread.
+*/
+struct SharedCommands final : juce::ApplicationCommandTarget
+{
+    /** What the key of the wires command does as it goes down and up. */
+    enum class WireKey
+    {
+        togglesEachTime,
+        showsWhileHeld
+    };
+
+    SharedCommands (juce::UndoManager& undoManager, WireViewManager& wires, const ScaleFactorSaver& scale, WireKey wireKey);
+
+    ApplicationCommandTarget* getNextCommandTarget() override { return nullptr; }
+    void getAllCommands (juce::Array<juce::CommandID>& ids) override;
+
+    // These leave other commands alone.
+    void getCommandInfo (juce::CommandID id, juce::ApplicationCommandInfo& info) override;
+    bool perform (const InvocationInfo& invocation) override;
+
+private:
+    void toggleWires (const InvocationInfo& invocation);
+
+    juce::UndoManager& undoManager;
+    WireViewManager& wires;
+    const ScaleFactorSaver& scale;
+    const WireKey wireKey;
+};
+} // namespace kiv::common

@@ -1,0 +1,158 @@
+#include "patch/PatchFormat.h"
+#include "support/PluginRig.h"
+#include "support/Products.h"
+#include "support/Rig.h"
+
+#include <gtest/gtest.h>
+
+namespace kiv::test
+{
+namespace
+{
+constexpr double sampleRate = 48000.0;
+
+/** The built bundle, loaded as a host loads it. */
+struct Vst3 : testing::Test
+{
+    void SetUp() override
+    {
+        format.findAllTypesForFile (types, getBuiltVst3().getFullPathName());
+        ASSERT_EQ (types.size(), 1);
+        instance = createInstance();
+        ASSERT_NE (instance, nullptr);
+    }
+
+    std::unique_ptr<juce::AudioPluginInstance> createInstance()
+    {
+        return format.createInstanceFromDescription (*types[0], sampleRate, blockSize);
+    }
+
+    static void prepare (juce::AudioProcessor& processor, int maximumBlockSize)
+    {
+        processor.releaseResources();
+        processor.prepareToPlay (sampleRate, maximumBlockSize);
+    }
+
+    // The framework's host wraps what the plug-in gives it in XML of its own.
+    void setPluginState (const juce::MemoryBlock& bytes)
+    {
+        juce::XmlElement wrapper ("VST3PluginState");
+        wrapper.createNewChildElement ("IComponent")->addTextElement (bytes.toBase64Encoding());
+
+        juce::MemoryBlock state;
+        juce::AudioProcessor::copyXmlToBinary (wrapper, state);
+        restoreState (*instance, state);
+    }
+
+    juce::MemoryBlock getPluginState()
+    {
+        const auto state = saveState (*instance);
+        const auto wrapper = juce::AudioProcessor::getXmlFromBinary (state.getData(), int (state.getSize()));
+
+        juce::MemoryBlock bytes;
+        bytes.fromBase64Encoding (wrapper->getChildElementAllSubText ("IComponent", {}));
+        return bytes;
+    }
+
+    juce::AudioProcessorParameter& getParameter (const juce::String& name) const
+    {
+        const auto& parameters = instance->getParameters();
+        return **std::ranges::find_if (parameters, [&] (auto* parameter) { return parameter->getName (99) == name; });
+    }
+
+    juce::VST3PluginFormat format;
+    juce::OwnedArray<juce::PluginDescription> types;
+    std::unique_ptr<juce::AudioPluginInstance> instance;
+    const Samples input = generate (noise(), 32768);
+};
+} // namespace
+
+TEST_F (Vst3, IsAStereoEffectThatTakesMidi)
+{
+    EXPECT_EQ (types[0]->name + "|" + types[0]->version + "|" + types[0]->category, "KIV Tools Ostinel|1.0.3|Fx");
+    EXPECT_EQ (instance->getTotalNumInputChannels(), 2);
+    EXPECT_EQ (instance->getTotalNumOutputChannels(), 2);
+    EXPECT_TRUE (instance->acceptsMidi());
+    EXPECT_EQ (instance->getBypassParameter(), &getParameter ("Global bypass"));
+}
+
+TEST_F (Vst3, AnEmptyPatchDelaysItsInputByExactlyTheReportedLatency)
+{
+    // Some block sizes have a last gap of silence within the first blocks.
+    constexpr int settled = 1024;
+
+    for (const auto& [size, latency] : { std::pair { 1, 63 }, { 16, 48 }, { 32, 32 }, { 40, 80 }, { 50, 100 }, { 64, 0 },
+                                         { 96, 96 }, { 441, 441 }, { 512, 0 } })
+    {
+        prepare (*instance, size);
+        ASSERT_EQ (instance->getLatencySamples(), latency) << size;
+
+        const Samples blocks (input.begin(), input.begin() + 4096 / size * size);
+        const auto output = playInBlocks (*instance, blocks, { size });
+        EXPECT_TRUE (std::equal (output.begin() + settled, output.end(), blocks.begin() + settled - latency)) << size;
+    }
+}
+
+TEST_F (Vst3, BlocksOfVaryingSizeLoseAndReorderNothing)
+{
+    prepare (*instance, 512);
+    auto output = playInBlocks (*instance, input, { 512, 1, 17, 300, 64, 63, 65, 2, 511, 128, 33 });
+
+    std::erase (output, 0.0f);
+    EXPECT_GT (output.size(), input.size() - 1024);
+    EXPECT_TRUE (std::equal (output.begin(), output.end(), input.begin()));
+}
+
+TEST_F (Vst3, AStateSoundsTheSameInAnotherInstance)
+{
+    Rig author;
+    auto& unit = author.addUnit ("KIVGain", { { "gain", -12.0f }, { "muffle", 0.7f }, { "echo", 0.4f } });
+    Rig::wire (author.addSource ("KIVControl", { { "amp", -0.5f } }), unit, "trim", 0.3f);
+
+    setPluginState (common::encodePatch (author.processor.getState()));
+    const auto other = createInstance();
+    restoreState (*other, saveState (*instance));
+
+    prepare (*instance, 128);
+    prepare (*other, 128);
+    const auto output = playInBlocks (*instance, input, { 128 });
+    EXPECT_TRUE (output == playInBlocks (*other, input, { 128 }));
+
+    const auto original = author.render ({ input, input })[0];
+    EXPECT_NEAR (rms (std::span (output).last (8192)) / rms (std::span (original).last (8192)), 1.0f, 0.01f);
+}
+
+TEST_F (Vst3, ABadStateComesBackByteForByte)
+{
+    const juce::MemoryBlock bad ("\x01\0<KIVTools \xff", 13);
+    setPluginState (bad);
+    const auto returned = getPluginState();
+
+    // The framework's wrapper may append a note of its own, and takes it off again when it restores.
+    ASSERT_GE (returned.getSize(), bad.getSize());
+    EXPECT_TRUE (bad.matches (returned.getData(), bad.getSize()));
+    setPluginState (returned);
+    EXPECT_TRUE (getPluginState() == returned);
+}
+
+TEST_F (Vst3, ASlotAControllerAndTheBypassReachTheSound)
+{
+    const juce::String patch (R"(<KIVTools>
+        <input><PARAM id="gain" value="0" automation="64"/></input>
+        <output><PARAM id="gain" value="0" midi="2/cc:7"/></output></KIVTools>)");
+    setPluginState ({ patch.toRawUTF8(), patch.getNumBytesAsUTF8() });
+    prepare (*instance, 128);
+
+    const auto settledDecibels = [this] (const juce::MidiBuffer& midi = {})
+    { return juce::Decibels::gainToDecibels (playInBlocks (*instance, Samples (32768, 1.0f), { 128 }, midi).back()); };
+
+    EXPECT_EQ (settledDecibels(), 0.0f);
+
+    getParameter ("Automation 64").setValue (1.0f);
+    EXPECT_NEAR (settledDecibels(), 12.0f, 0.01f);
+    EXPECT_NEAR (settledDecibels (juce::MidiBuffer (juce::MidiMessage::controllerEvent (2, 7, 127))), 24.0f, 0.01f);
+
+    getParameter ("Global bypass").setValue (1.0f);
+    EXPECT_EQ (settledDecibels(), 0.0f);
+}
+} // namespace kiv::test
