@@ -11,11 +11,18 @@ struct BorrowedStream final : juce::OutputStream
     explicit BorrowedStream (juce::OutputStream& lender) : stream (lender) {}
 
     void flush() override { stream.flush(); }
-    bool setPosition (juce::int64 position) override { return stream.setPosition (position); }
     juce::int64 getPosition() override { return stream.getPosition(); }
-    bool write (const void* data, size_t size) override { return stream.write (data, size); }
+    bool setPosition (juce::int64 position) override { return note (stream.setPosition (position)); }
+    bool write (const void* data, size_t size) override { return note (stream.write (data, size)); }
+
+    bool note (bool succeeded)
+    {
+        hasFailed |= ! succeeded;
+        return succeeded;
+    }
 
     juce::OutputStream& stream;
+    bool hasFailed = false;
 };
 
 std::filesystem::path toPath (const juce::File& file)
@@ -25,14 +32,17 @@ std::filesystem::path toPath (const juce::File& file)
 
 bool writeToDisk (const juce::File& file, const std::function<bool (juce::OutputStream&)>& write)
 {
-    // Unbuffered, because the framework's buffer takes a short write to a full disk for a success.
+    // Unbuffered, because the framework takes a last buffer that only partly fits on the disk for a success.
     juce::FileOutputStream stream (file, 0);
 
-    if (! stream.openedOk() || ! write (stream))
+    // Encoders ignore failed writes, so they are watched from here.
+    BorrowedStream watched (stream);
+
+    if (! stream.openedOk() || ! write (watched) || watched.hasFailed)
         return false;
 
     stream.flush();
-    return stream.getStatus().wasOk() && stream.getPosition() <= file.getSize();
+    return stream.getStatus().wasOk();
 }
 
 // The framework's own move falls back on deleting the target and copying, which can lose both files.

@@ -43,7 +43,8 @@ bool moveToTrash (const juce::File& file)
         if (trashed.exists() || note.exists())
             continue;
 
-        const auto writeOrigin = [&] (auto& stream) { return stream.writeText (describeOrigin (file), false, false, nullptr); };
+        const auto writeOrigin = [&] (auto& stream)
+        { return stream.writeText (describeOrigin (file), false, false, nullptr); };
 
         if (writeFileSafely (note, writeOrigin) && file.moveFileTo (trashed))
             return true;
@@ -53,9 +54,6 @@ bool moveToTrash (const juce::File& file)
     }
 }
 #else
-bool moveToTrash (const juce::File& file)
-{
-    return file.moveToTrash();
-}
+bool moveToTrash (const juce::File& file) { return file.moveToTrash(); }
 #endif
 } // namespace kiv

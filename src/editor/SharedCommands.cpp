@@ -141,7 +141,8 @@ bool SharedCommands::perform (const InvocationInfo& invocation)
 
 void SharedCommands::toggleWires (const InvocationInfo& invocation)
 {
-    const auto followsKey = wireKey == WireKey::showsWhileHeld && invocation.invocationMethod == InvocationInfo::fromKeyPress;
+    const auto followsKey =
+        wireKey == WireKey::showsWhileHeld && invocation.invocationMethod == InvocationInfo::fromKeyPress;
     wires.setShowAllWires (followsKey ? invocation.isKeyDown : ! wires.isShowingAllWires());
 }
 } // namespace kiv::common

@@ -19,7 +19,8 @@ struct SharedCommands final : juce::ApplicationCommandTarget
         showsWhileHeld
     };
 
-    SharedCommands (juce::UndoManager& undoManager, WireViewManager& wires, const ScaleFactorSaver& scale, WireKey wireKey);
+    SharedCommands (juce::UndoManager& undoManager, WireViewManager& wires, const ScaleFactorSaver& scale,
+                    WireKey wireKey);
 
     ApplicationCommandTarget* getNextCommandTarget() override { return nullptr; }
     void getAllCommands (juce::Array<juce::CommandID>& ids) override;

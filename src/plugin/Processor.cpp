@@ -33,7 +33,8 @@ Properties makeProperties()
 
 Processor::Processor()
     : MainProcessor (getSettingsStore(), makeHostParameters(), makeProperties()),
-      automationBank (enableAutomations()),
+      automationBank (document, unitGraph, modulationGraph,
+                      { &document, &inputStage.getDocument(), &outputStage.getDocument() }),
       loadMeter (std::make_unique<StandaloneMeter>()),
       scaleFactorSaver (settings, scaleKey, 1.0),
       commandTarget (getUndoManager(), wireViewManager, scaleFactorSaver, SharedCommands::WireKey::togglesEachTime),
@@ -41,7 +42,9 @@ Processor::Processor()
       loadMeasurer (static_cast<StandaloneMeter&> (loadMeter.getMeter()).measurer)
 {
     hostAutomationAvailable = true;
+    document.exposeToHost();
 
+    automations = &automationBank;
     automationBank.onNoFreeSlot = [this]
     {
         fileManager.getDialogs().showWarning ("No free automation slot",
@@ -57,6 +60,7 @@ Processor::Processor()
 Processor::~Processor()
 {
     teardownLock.emplace();
+    automations = nullptr;
 }
 
 void Processor::loadStartupPatch()
@@ -69,7 +73,8 @@ void Processor::loadStartupPatch()
     const auto file = juce::File::getCurrentWorkingDirectory().getChildFile (path);
 
     if (! file.existsAsFile())
-        throw std::invalid_argument ((startupPatchVariable + (": the file " + path.quoted()) + " does not exist").toStdString());
+        throw std::invalid_argument (
+            (startupPatchVariable + (": the file " + path.quoted()) + " does not exist").toStdString());
 
     fileManager.loadStateFromFile (file);
 }
@@ -137,10 +142,7 @@ Error Processor::setState (juce::ValueTree state)
     return error;
 }
 
-Error Processor::getLoadingError() const
-{
-    return failedState ? Error (failedState->error) : Error();
-}
+Error Processor::getLoadingError() const { return failedState ? Error (failedState->error) : Error(); }
 } // namespace plugin
 
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()

@@ -37,7 +37,8 @@ struct Processor final : private TeardownLock, private SettingsLoader, kiv::comm
         virtual void loadingError (const juce::String& message) = 0;
     };
 
-    /** Loads the patch that KIV_LOAD_PATCH_ON_STARTUP names, and throws std::invalid_argument if there is no such file. */
+    /** Loads the patch that KIV_LOAD_PATCH_ON_STARTUP names, and throws std::invalid_argument if there is no such file.
+     */
     Processor();
     ~Processor() override;
 
@@ -45,7 +46,8 @@ struct Processor final : private TeardownLock, private SettingsLoader, kiv::comm
     void process (kiv::IODynBuffers<kiv::Float> buffers, juce::MidiBuffer& midi) override;
     kiv::FloatParameter* getBypassParameter() const override { return &bypass; }
 
-    /** A state that failed to load is handed back as it came until a load succeeds, so that the host's project keeps it. */
+    /** A state that failed to load is handed back as it came until a load succeeds, so that the host's project keeps
+     * it. */
     void getStateInformation (juce::MemoryBlock& destination) override;
     void setStateInformation (const void* data, int size) override;
     kiv::Error setState (juce::ValueTree state) override;
@@ -56,7 +58,7 @@ struct Processor final : private TeardownLock, private SettingsLoader, kiv::comm
     void addLoadingErrorListener (LoadingErrorListener* listener) { loadingErrorListeners.add (listener); }
     void removeLoadingErrorListener (LoadingErrorListener* listener) { loadingErrorListeners.remove (listener); }
 
-    kiv::common::Automations& automationBank;
+    kiv::common::Automations automationBank;
     kiv::common::LoadMeterProcessor loadMeter;
     kiv::common::ScaleFactorSaver scaleFactorSaver;
     kiv::common::SharedCommands commandTarget;

@@ -16,7 +16,10 @@ struct Commands : testing::Test, WireViewManager::Listener
     Commands() { wires.addListener (this); }
     ~Commands() override { ScaleFactorSaver::setScale (1.0f); }
 
-    void showAllWiresChanged (bool shown, bool preview) override { told << (preview ? "preview " : "") << int (shown) << " "; }
+    void showAllWiresChanged (bool shown, bool preview) override
+    {
+        told << (preview ? "preview " : "") << int (shown) << " ";
+    }
 
     int repeatWhileEnabled (juce::CommandID id)
     {
@@ -48,8 +51,12 @@ TEST_F (Commands, ZoomGoesFromHalfToDoubleInSixteenSteps)
 
 TEST_F (Commands, AStoredScaleIsLimitedAndNonsenseIgnored)
 {
-    for (const auto& [stored, expected] : { std::pair { "1.5", 1.5f }, { "1e300", 2.0001f }, { "0.1", 0.4999f },
-                                            { "-1", 1.25f }, { "nan", 1.25f }, { "", 1.25f } })
+    for (const auto& [stored, expected] : { std::pair { "1.5", 1.5f },
+                                            { "1e300", 2.0001f },
+                                            { "0.1", 0.4999f },
+                                            { "-1", 1.25f },
+                                            { "nan", 1.25f },
+                                            { "", 1.25f } })
     {
         settings.setValue ("other", stored);
         ScaleFactorSaver (settings, "other", 1.25);

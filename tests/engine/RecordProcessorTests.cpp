@@ -161,7 +161,8 @@ TEST_F (RecorderThreads, ATrashedRecordingCanBeRestoredAndOneThatCannotBeTrashed
 
     EXPECT_TRUE (recorder.getRecordings().isEmpty());
     EXPECT_EQ (trash.getChildFile ("files").getNumberOfChildFiles (juce::File::findFiles), 2);
-    EXPECT_TRUE (trash.getChildFile ("info/take 100%.2.wav.trashinfo").loadFileAsString().contains ("/take%20100%25.wav\n"));
+    EXPECT_TRUE (
+        trash.getChildFile ("info/take 100%.2.wav.trashinfo").loadFileAsString().contains ("/take%20100%25.wav\n"));
 }
 #endif
 } // namespace kiv::test

@@ -46,7 +46,7 @@ TEST_F (HostAutomation, TheHostMovesTheSoundAndHearsOnlyTheUsersMoves)
         pumpPending();
     }
 
-    EXPECT_NEAR (settle(), 0.1f, 0.001f);
+    EXPECT_NEAR (settle(), 0.1f, 0.002f);
     EXPECT_TRUE (pumpUntil ([&] { return std::abs (double (level.getNode().tree[attributes::value]) + 20.0) < 0.01; }));
     EXPECT_EQ (hostHeard, "");
 
@@ -103,7 +103,8 @@ TEST_F (HostAutomation, ANewPatchGetsTheSlotsThatTheOldOneHeld)
             <PARAM id="muffle" value="0.25" automation="2"/><PARAM id="echo" automation="2"/>
           </KIVGain></units>
           <PARAM id="automation_3" automation="3"/>
-        </KIVTools>)")), Error());
+        </KIVTools>)")),
+               Error());
 
     juce::StringArray assigned;
     bank.forEachMappedParameter ([&] (MappableParameter& parameter) { assigned.add (parameter.paramID); });

@@ -30,7 +30,8 @@ struct PatchFiles : testing::Test
     }
 
     TemporaryFolder temporary;
-    const juce::File first = temporary.getChildFile ("first.kivtools"), second = temporary.getChildFile ("second.kivtools");
+    const juce::File first = temporary.getChildFile ("first.kivtools"),
+                     second = temporary.getChildFile ("second.kivtools");
     Rig rig;
     FileManager& files = rig.processor.fileManager;
     FakeDialogs& user = FakeDialogs::installIn (files);

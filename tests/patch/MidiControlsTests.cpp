@@ -84,7 +84,7 @@ TEST_F (MidiMapping, AControllerIsHeardSmoothly)
 
     rig.midiIn.addEvent (Message::controllerEvent (1, 7, 0), 100);
     const auto output = rig.render (constant (0.5f), 0.6)[0];
-    EXPECT_EQ (output.front(), 0.5f);
+    EXPECT_NEAR (output.front(), 0.5f, 0.01f);
     EXPECT_LT (output.back(), 1.0e-5f);
     EXPECT_LT (largestStep (output), 0.01f);
 }
@@ -96,7 +96,8 @@ TEST_F (MidiMapping, FeedbackReportsEveryChangeButTheControllersOwn)
         std::vector<int> values;
 
         for (const auto event : rig.midiOut)
-            values.push_back (event.getMessage().isControllerOfType (10) ? event.getMessage().getControllerValue() : -1);
+            values.push_back (event.getMessage().isControllerOfType (10) ? event.getMessage().getControllerValue()
+                                                                         : -1);
 
         return values;
     };

@@ -26,7 +26,8 @@ TEST (PatchFormat, AnyTextSurvivesTheRoundTrip)
 
 TEST (PatchFormat, ReadsWhatATextEditorMayLeave)
 {
-    const auto patch = decode (utf8 ("\xef\xbb\xbf<!-- <b> & -->\r\n<KIVTools a='>'>stray<units/><!-- </x> --></KIVTools >\r\n"));
+    const auto patch =
+        decode (utf8 ("\xef\xbb\xbf<!-- <b> & -->\r\n<KIVTools a='>'>stray<units/><!-- </x> --></KIVTools >\r\n"));
 
     EXPECT_TRUE (patch.isEquivalentTo ({ patchIds::root, { { "a", ">" } }, { juce::ValueTree ("units") } }));
 }

@@ -16,9 +16,9 @@ juce::ValueTree makePatch (const char* version, const char* minVersion)
 TEST (Version, ReadsOneToThreeNumbersAndComparesThemAsNumbers)
 {
     const std::pair<const char*, const char*> cases[] = {
-        { "1.0.3", "1.0.3" },   { "2", "2.0.0" },     { "1.12", "1.12.0" }, { "3.99.7", "0.7.0" },
-        { "", "0.0.0" },        { "1..3", "0.0.0" },  { "1.2.", "0.0.0" },  { "1.2.3.4", "0.0.0" },
-        { "1.2.3b", "0.0.0" },  { "-1", "0.0.0" },    { " 1", "0.0.0" },    { "4294967296", "2147483647.0.0" }
+        { "1.0.3", "1.0.3" },  { "2", "2.0.0" },    { "1.12", "1.12.0" }, { "3.99.7", "0.7.0" },
+        { "", "0.0.0" },       { "1..3", "0.0.0" }, { "1.2.", "0.0.0" },  { "1.2.3.4", "0.0.0" },
+        { "1.2.3b", "0.0.0" }, { "-1", "0.0.0" },   { " 1", "0.0.0" },    { "4294967296", "2147483647.0.0" }
     };
 
     for (const auto& [text, expected] : cases)
@@ -47,7 +47,8 @@ TEST (Version, ConvertersNewerThanThePatchRunInOrderUntilOneFails)
     juce::String ran;
     const auto step = [&] (int patchNumber, Error result)
     {
-        return DocumentVersionController::Converter { { 0, 0, patchNumber }, [&ran, patchNumber, result] (auto&)
+        return DocumentVersionController::Converter { { 0, 0, patchNumber },
+                                                      [&ran, patchNumber, result] (auto&)
                                                       {
                                                           ran << patchNumber;
                                                           return result;

@@ -41,7 +41,8 @@ void editAtRandom (plugin::Processor& processor, juce::Random& random, juce::Mem
 
     if (modules.size() < 2)
     {
-        const auto type = isUnit ? pick (std::array { "KIVGain", "KIVComb" }) : pick (graph.registry)->identifier.getCharPointer().getAddress();
+        const auto type = isUnit ? pick (std::array { "KIVGain", "KIVComb" })
+                                 : pick (graph.registry)->identifier.getCharPointer().getAddress();
         return modules.insertModule (0, type, isUnit ? std::nullopt : std::optional (random.nextInt (1'000'000)));
     }
 
@@ -60,13 +61,18 @@ void editAtRandom (plugin::Processor& processor, juce::Random& random, juce::Mem
         [&] { processor.getUndoManager().redo(); },
         [&] { saved = saveState (processor); },
         [&] { restoreState (processor, saved); },
-        [&] { processor.recorder.isRecording() ? processor.recorder.stopRecording() : void (processor.recorder.startRecording()); },
+        [&]
+        {
+            processor.recorder.isRecording() ? processor.recorder.stopRecording()
+                                             : void (processor.recorder.startRecording());
+        },
         [&]
         {
             auto* modulated = dynamic_cast<ModulatedParameter*> (&parameter);
 
             if (const auto sources = processor.modulationGraph.getSources(); modulated != nullptr && ! sources.empty())
-                dynamic_cast<ModulatedDocument&> (parameter.getDocument()).connections.connect (*pick (sources), *modulated, true, false);
+                dynamic_cast<ModulatedDocument&> (parameter.getDocument())
+                    .connections.connect (*pick (sources), *modulated, true, false);
         }
     };
 
@@ -79,9 +85,10 @@ TEST_F (Plugin, AStateThatFailsComesBackByteForByteUntilALoadSucceeds)
 {
     const auto good = saveState (processor);
 
-    for (const auto& [text, error] : { std::pair { std::string ("\xff\0\x01junk", 7), "Saved state is corrupted" },
-                                       std::pair { std::string ("<KIVTools  minVersion='7.1'/>"), "7.1.0" },
-                                       std::pair { std::string ("<KIVTools><units><X/></units></KIVTools>"), "Units: " } })
+    for (const auto& [text, error] :
+         { std::pair { std::string ("\xff\0\x01junk", 7), "Saved state is corrupted" },
+           std::pair { std::string ("<KIVTools  minVersion='7.1'/>"), "7.1.0" },
+           std::pair { std::string ("<KIVTools><units><X/></units></KIVTools>"), "Units: " } })
     {
         const juce::MemoryBlock bad (text.data(), text.size());
         restoreState (processor, bad);
@@ -168,7 +175,7 @@ TEST (PluginThreads, EditsAndLoadsMeetAudioControllersAutomationAndOtherInstance
         pumpPending();
 
         if (step % 200 == 0)
-            restoreState (PluginRig().processor, saved);
+            restoreState (std::make_unique<PluginRig>()->processor, saved);
     }
 }
 
@@ -179,19 +186,20 @@ TEST (PluginThreads, AHostMayDoEverythingOnAThreadOfItsOwn)
     const auto state = saveState (source.processor);
     std::atomic<bool> finished { false };
 
-    std::thread host ([&]
-                      {
-                          for (int instance = 0; instance < 5; ++instance)
-                          {
-                              const std::unique_ptr<juce::AudioProcessor> processor (createPluginFilter());
-                              restoreState (*processor, state);
-                              processor->prepareToPlay (44100.0, 100);
-                              playInBlocks (*processor, Samples (1000), { 100 });
-                              EXPECT_EQ (saveState (*processor).toString(), state.toString());
-                          }
+    std::thread host (
+        [&]
+        {
+            for (int instance = 0; instance < 5; ++instance)
+            {
+                const std::unique_ptr<juce::AudioProcessor> processor (createPluginFilter());
+                restoreState (*processor, state);
+                processor->prepareToPlay (44100.0, 100);
+                playInBlocks (*processor, Samples (1000), { 100 });
+                EXPECT_EQ (saveState (*processor).toString(), state.toString());
+            }
 
-                          finished = true;
-                      });
+            finished = true;
+        });
 
     EXPECT_TRUE (pumpUntil ([&] { return finished.load(); }, std::chrono::minutes (3)));
     host.join();

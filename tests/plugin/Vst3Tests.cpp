@@ -81,8 +81,15 @@ TEST_F (Vst3, AnEmptyPatchDelaysItsInputByExactlyTheReportedLatency)
     // Some block sizes have a last gap of silence within the first blocks.
     constexpr int settled = 1024;
 
-    for (const auto& [size, latency] : { std::pair { 1, 63 }, { 16, 48 }, { 32, 32 }, { 40, 80 }, { 50, 100 }, { 64, 0 },
-                                         { 96, 96 }, { 441, 441 }, { 512, 0 } })
+    for (const auto& [size, latency] : { std::pair { 1, 63 },
+                                         { 16, 48 },
+                                         { 32, 32 },
+                                         { 40, 80 },
+                                         { 50, 100 },
+                                         { 64, 0 },
+                                         { 96, 96 },
+                                         { 441, 441 },
+                                         { 512, 0 } })
     {
         prepare (*instance, size);
         ASSERT_EQ (instance->getLatencySamples(), latency) << size;

@@ -17,7 +17,8 @@ Samples playInBlocks (juce::AudioProcessor& processor, const Samples& input, con
 
     for (std::size_t block = 0; output.size() < input.size(); ++block)
     {
-        const auto size = std::min (blockSizes[block % blockSizes.size()], static_cast<int> (input.size() - output.size()));
+        const auto size =
+            std::min (blockSizes[block % blockSizes.size()], static_cast<int> (input.size() - output.size()));
         juce::AudioBuffer<float> buffer (numChannels, size);
 
         for (int channel = 0; channel < numChannels; ++channel)
