@@ -39,12 +39,21 @@ void loadComb (Unit& unit)
                       { comb::ids::predelay, 0.01f } });
 }
 
-void loadBand (Unit& unit) { fanOut (unit, band::ids::pitch, 30.0f, 120.0f); }
+void loadBand (Unit& unit)
+{
+    fanOut (unit, band::ids::pitch, 30.0f, 120.0f);
+    fanOut (unit, band::ids::width, -0.3f, 0.9f);
+    Rig::set (unit, { { band::ids::slope, 6.0f },
+                      { band::ids::bump, 0.5f },
+                      { band::ids::spread, 0.5f },
+                      { band::ids::globalGain, -20.0f } });
+}
 
 void loadPitch (Unit& unit)
 {
     fanOut (unit, pitch::ids::pitch, -12.0f, 11.0f);
-    Rig::set (unit, { { pitch::ids::detection, 1.0f }, { pitch::ids::feedback, 0.3f } });
+    fanOut (unit, pitch::ids::delay, 0.0f, 1.0f);
+    Rig::set (unit, { { pitch::ids::detection, 1.0f }, { pitch::ids::feedback, 0.3f }, { pitch::ids::rotate, 0.3f } });
 }
 
 void loadTime (Unit& unit)
