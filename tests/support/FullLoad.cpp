@@ -8,6 +8,7 @@
 #include "units/gen/Description.h"
 #include "units/pitch/Description.h"
 #include "units/time/Description.h"
+#include "units/viz/Description.h"
 
 namespace kiv::test
 {
@@ -69,10 +70,16 @@ void loadGain (Unit& unit)
     Rig::set (unit, { { gain::ids::gain, -20.0f }, { gain::ids::muffle, 0.5f }, { gain::ids::distance, 0.5f } });
 }
 
+void loadViz (Unit& unit)
+{
+    Rig::set (unit, viz::ids::triggerSource, static_cast<float> (viz::TriggerSource::autocorrelation));
+}
+
 /** A type that has no costly features needs no line. */
 const std::map<juce::Identifier, void (*) (Unit&)> costlyFeatures {
     { gen::ids::type, loadGen },     { comb::ids::type, loadComb }, { band::ids::type, loadBand },
     { pitch::ids::type, loadPitch }, { time::ids::type, loadTime }, { gain::ids::type, loadGain },
+    { viz::ids::type, loadViz },
 };
 } // namespace
 

@@ -64,7 +64,11 @@ std::optional<FixedPoint> ScopeTriggerProcessor::findRisingEdge (const Block& bl
         const auto before = std::exchange (previousDifference, after);
 
         if (before < 0.0f && after >= 0.0f)
-            return static_cast<FixedPoint> (blockSize - i) * fixedOne - toFixedPoint (before / (before - after));
+        {
+            // The limit only matters for a sum of channels that overflowed, which makes the quotient a NaN.
+            const auto crossing = std::min (1.0f, before / (before - after));
+            return static_cast<FixedPoint> (blockSize - i) * fixedOne - toFixedPoint (crossing);
+        }
     }
 
     return {};
