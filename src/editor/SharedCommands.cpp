@@ -113,15 +113,15 @@ bool SharedCommands::perform (const InvocationInfo& invocation)
             return undoManager.redo();
 
         case commands::zoomIn:
-            ScaleFactorSaver::setScale (ScaleFactorSaver::getScale() * zoomStep);
+            zoomTo (ScaleFactorSaver::getScale() * zoomStep);
             break;
 
         case commands::zoomOut:
-            ScaleFactorSaver::setScale (ScaleFactorSaver::getScale() / zoomStep);
+            zoomTo (ScaleFactorSaver::getScale() / zoomStep);
             break;
 
         case commands::resetZoom:
-            ScaleFactorSaver::setScale (scale.getDefaultScale());
+            zoomTo (scale.getDefaultScale());
             break;
 
         case commands::showWires:
@@ -137,6 +137,12 @@ bool SharedCommands::perform (const InvocationInfo& invocation)
     }
 
     return true;
+}
+
+void SharedCommands::zoomTo (float newScale)
+{
+    ScaleFactorSaver::setScale (newScale);
+    scale.save();
 }
 
 void SharedCommands::toggleWires (const InvocationInfo& invocation)

@@ -30,6 +30,7 @@ struct SharedCommands final : juce::ApplicationCommandTarget
     bool perform (const InvocationInfo& invocation) override;
 
 private:
+    void zoomTo (float newScale);
     void toggleWires (const InvocationInfo& invocation);
 
     juce::UndoManager& undoManager;

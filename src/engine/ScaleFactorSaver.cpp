@@ -11,7 +11,9 @@ ScaleFactorSaver::ScaleFactorSaver (juce::PropertySet& store, const juce::String
     setScale (stored > 0.0 ? static_cast<float> (std::min<double> (stored, largestScale)) : defaultScale);
 }
 
-ScaleFactorSaver::~ScaleFactorSaver() { settings.setValue (key, getScale()); }
+ScaleFactorSaver::~ScaleFactorSaver() { save(); }
+
+void ScaleFactorSaver::save() const { settings.setValue (key, getScale()); }
 
 float ScaleFactorSaver::getScale() { return juce::Desktop::getInstance().getGlobalScaleFactor(); }
 

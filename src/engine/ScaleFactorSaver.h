@@ -17,6 +17,9 @@ struct ScaleFactorSaver : Nocopy
 
     float getDefaultScale() const noexcept { return defaultScale; }
 
+    /** Stores the scale now, so that a plug-in instance made later does not set it back. */
+    void save() const;
+
     /** The scale of every window. */
     static float getScale();
 

@@ -94,6 +94,9 @@ void Processor::process (IODynBuffers<Float> buffers, juce::MidiBuffer& midi)
     else
         MainProcessor::process (buffers, midi);
 
+    // The plug-in has no MIDI output for the feedback to leave by.
+    midi.clear();
+
     if (buffers.numSamples > 0)
         loadMeasurer.registerRenderTime (juce::Time::getMillisecondCounterHiRes() - startMs, buffers.numSamples);
 

@@ -43,6 +43,7 @@ struct Commands : testing::Test, WireViewManager::Listener
 TEST_F (Commands, ZoomGoesFromHalfToDoubleInSixteenSteps)
 {
     EXPECT_EQ (repeatWhileEnabled (commands::zoomIn), 8);
+    const ScaleFactorSaver ofAnotherInstance (settings, "scale", 1.0);
     EXPECT_NEAR (ScaleFactorSaver::getScale(), 2.0f, 1.0e-4f);
     EXPECT_EQ (repeatWhileEnabled (commands::zoomOut), 16);
     EXPECT_EQ (repeatWhileEnabled (commands::resetZoom), 1);
