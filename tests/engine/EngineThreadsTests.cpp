@@ -55,7 +55,8 @@ struct Monkey
     void wire (FloatParameter& parameter)
     {
         if (auto* modulated = dynamic_cast<ModulatedParameter*> (&parameter))
-            modulated->getConnections().connect (*pick (rig.processor.modulationGraph.getSources()), *modulated, true, false);
+            modulated->getConnections().connect (*pick (rig.processor.modulationGraph.getSources()), *modulated, true,
+                                                 false);
     }
 
     template <typename Choices>
@@ -68,13 +69,17 @@ struct Monkey
     juce::Random random { 7 };
 };
 
-bool isReady (const std::future<void>& future) { return future.wait_for (std::chrono::seconds (0)) == std::future_status::ready; }
+bool isReady (const std::future<void>& future)
+{
+    return future.wait_for (std::chrono::seconds (0)) == std::future_status::ready;
+}
 
 /** What a host does on a thread of its own. */
 void prepareAndRestore (Rig& rig)
 {
     rig.processor.prepareToPlay (96000.0, 128);
-    EXPECT_EQ (rig.processor.setState (juce::ValueTree::fromXml ("<KIVTools><units><KIVGain/></units></KIVTools>")), Error());
+    EXPECT_EQ (rig.processor.setState (juce::ValueTree::fromXml ("<KIVTools><units><KIVGain/></units></KIVTools>")),
+               Error());
 }
 
 TEST (EngineThreads, EditsUndoAndLoadsAreSafeAgainstAudioMidiAndOtherInstances)
@@ -83,7 +88,8 @@ TEST (EngineThreads, EditsUndoAndLoadsAreSafeAgainstAudioMidiAndOtherInstances)
     neighbour.addUnit (gain::ids::type);
 
     const Rig::AudioThread neighbourAudio (neighbour);
-    const Rig::AudioThread audio (rig, [count = 0] (juce::MidiBuffer& midi) mutable
+    const Rig::AudioThread audio (rig,
+                                  [count = 0] (juce::MidiBuffer& midi) mutable
                                   {
                                       ++count;
                                       midi.addEvent (juce::MidiMessage::controllerEvent (1, count % 3, count % 128), 0);

@@ -15,10 +15,14 @@ struct MainProcessorTest : testing::Test, Rig
 {
     Error load (const juce::String& contents, const juce::String& attributes = {})
     {
-        return processor.setState (juce::ValueTree::fromXml ("<KIVTools " + attributes + ">" + contents + "</KIVTools>"));
+        return processor.setState (
+            juce::ValueTree::fromXml ("<KIVTools " + attributes + ">" + contents + "</KIVTools>"));
     }
 
-    float getUnitValue (int index, const juce::Identifier& id) { return get (processor.unitGraph.getModule (index), id); }
+    float getUnitValue (int index, const juce::Identifier& id)
+    {
+        return get (processor.unitGraph.getModule (index), id);
+    }
 };
 
 TEST_F (MainProcessorTest, AnEmptyPatchPassesItsInputBitForBit)
@@ -31,7 +35,8 @@ TEST_F (MainProcessorTest, AnEmptyPatchPassesItsInputBitForBit)
 
 TEST_F (MainProcessorTest, MixesItsInputsToItsOutputsUnscaled)
 {
-    const std::vector<std::pair<int, Samples>> cases { { 1, { 1, 1 } }, { 2, { 3 } }, { 2, { 1, 2, 1, 2 } }, { 3, { 4, 2 } }, { 0, { 0, 0 } }, { 2, {} } };
+    const std::vector<std::pair<int, Samples>> cases { { 1, { 1, 1 } }, { 2, { 3 } },    { 2, { 1, 2, 1, 2 } },
+                                                       { 3, { 4, 2 } }, { 0, { 0, 0 } }, { 2, {} } };
 
     for (const auto& [numInputs, expected] : cases)
     {
@@ -100,7 +105,8 @@ TEST_F (MainProcessorTest, AfterAFailedSectionWhatPlaysIsWhatIsSaved)
 {
     addUnit (gain::ids::type);
 
-    const auto error = load ("<PARAM id='morph_time' value='5'/><input><PARAM id='gain' value='-6'/></input><units><KIVNothing/></units>");
+    const auto error = load (
+        "<PARAM id='morph_time' value='5'/><input><PARAM id='gain' value='-6'/></input><units><KIVNothing/></units>");
     ASSERT_TRUE (error);
     EXPECT_TRUE (error->startsWith ("Units: module not found: KIVNothing. Please report to <")) << *error;
     EXPECT_TRUE (undoManager.canUndo());
@@ -121,7 +127,10 @@ TEST_F (MainProcessorTest, TellsTheHostOfEachLoadAndEachEdit)
     struct Host : juce::AudioProcessorListener
     {
         void audioProcessorParameterChanged (juce::AudioProcessor*, int, float) override {}
-        void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails& details) override { count += details.nonParameterStateChanged; }
+        void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails& details) override
+        {
+            count += details.nonParameterStateChanged;
+        }
 
         int count = 0;
     } host;

@@ -23,9 +23,15 @@ struct ModuleGraph : testing::Test, Rig
         return trims;
     }
 
-    ModulatedParameter& getTrim() { return processor.unitGraph.getModule (0).getDocument().getParameter<ModulatedParameter> (gain::ids::trim); }
+    ModulatedParameter& getTrim()
+    {
+        return processor.unitGraph.getModule (0).getDocument().getParameter<ModulatedParameter> (gain::ids::trim);
+    }
 
-    Error load (const juce::String& contents) { return processor.setState (juce::ValueTree::fromXml ("<KIVTools>" + contents + "</KIVTools>")); }
+    Error load (const juce::String& contents)
+    {
+        return processor.setState (juce::ValueTree::fromXml ("<KIVTools>" + contents + "</KIVTools>"));
+    }
 
     GraphDocument::Modules& units = processor.unitGraph.getModules();
     GraphDocument::Modules& sources = processor.modulationGraph.getModules();
@@ -52,10 +58,14 @@ TEST_F (ModuleGraph, TheChainFollowsEditsAndTheirUndo)
 
     EXPECT_THAT (getTrims(), ElementsAre (1, 2, 3));
 
-    while (undoManager.undo()) {}
+    while (undoManager.undo())
+    {
+    }
     EXPECT_THAT (getTrims(), ElementsAre());
 
-    while (undoManager.redo()) {}
+    while (undoManager.redo())
+    {
+    }
     EXPECT_THAT (getTrims(), ElementsAre (0, 2, 1));
 }
 
@@ -108,7 +118,8 @@ TEST_F (ModuleGraph, OneUndoBringsARemovedSourceBackWithItsWires)
 
 TEST_F (ModuleGraph, AWireFromAnUnknownSourceBindsToTheFirstOrIsSkipped)
 {
-    const juce::String chain = "<units><KIVGain><PARAM id='trim'><MODULATION source='9' scale='1'/></PARAM></KIVGain></units>";
+    const juce::String chain =
+        "<units><KIVGain><PARAM id='trim'><MODULATION source='9' scale='1'/></PARAM></KIVGain></units>";
 
     ASSERT_EQ (load ("<modulations><KIVControl id='4'/><KIVControl id='5'/></modulations>" + chain), Error());
     ASSERT_EQ (getTrim().getNumLinks(), 1);

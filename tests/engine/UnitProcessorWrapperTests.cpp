@@ -13,7 +13,8 @@ namespace
 {
 using namespace common;
 
-const juce::Identifier level { "level" }, place { "place" }, active { "active" }, zoom { "zoom" }, file { "source" }, label { "label" };
+const juce::Identifier level { "level" }, place { "place" }, active { "active" }, zoom { "zoom" }, file { "source" },
+    label { "label" };
 
 /** Gives ones, whatever comes in. */
 struct Probe final : ModuleProcessor
@@ -102,7 +103,8 @@ struct Unit : testing::Test, Rig
         EXPECT_FLOAT_EQ (get (unit, level), expectedLevel);
     }
 
-    UnitProcessorWrapper unit { describeProbe(), withFactorySnapshots(), processor.fileManager, processor.modulationGraph };
+    UnitProcessorWrapper unit { describeProbe(), withFactorySnapshots(), processor.fileManager,
+                                processor.modulationGraph };
     UnitDocument& document = unit.getDocument();
     UnitSnapshotController& controller = unit.getSnapshotController();
 };
@@ -242,9 +244,11 @@ TEST_F (Unit, StoresWhatIsNeitherLockedNorExcludedAndUndoBringsTheOldSlotBack)
 
 TEST_F (Unit, IgnoresForeignSlotsAndSlotsOutOfRange)
 {
-    ASSERT_EQ (unit.setState (juce::ValueTree::fromXml ("<Probe><snapshots><snapshot_8><PARAM id='level' value='1'/></snapshot_8>"
-                                                        "<snapshot_2><PARAM/><DATA id='other'/><PARAM id='level' value='nan'/></snapshot_2></snapshots></Probe>")),
-               Error());
+    ASSERT_EQ (
+        unit.setState (juce::ValueTree::fromXml (
+            "<Probe><snapshots><snapshot_8><PARAM id='level' value='1'/></snapshot_8>"
+            "<snapshot_2><PARAM/><DATA id='other'/><PARAM id='level' value='nan'/></snapshot_2></snapshots></Probe>")),
+        Error());
 
     for (const auto index : { -1, 8 })
     {
@@ -263,7 +267,8 @@ TEST_F (Unit, IgnoresForeignSlotsAndSlotsOutOfRange)
 
 TEST_F (Unit, AWireRecallsASnapshotOutsideTheUndoHistory)
 {
-    wire (addSource (control::description.identifier, { { control::ids::amp, 1.0f } }), unit, unitIds::snapshot, 1.0f / 8.0f);
+    wire (addSource (control::description.identifier, { { control::ids::amp, 1.0f } }), unit, unitIds::snapshot,
+          1.0f / 8.0f);
     undoManager.clearUndoHistory();
 
     play (750);
@@ -274,7 +279,8 @@ TEST_F (Unit, AWireRecallsASnapshotOutsideTheUndoHistory)
 
 TEST_F (Unit, ALoadKeepsTheSelectionAndTheStateThatWasSavedWithIt)
 {
-    unit.setState (juce::ValueTree::fromXml ("<Probe><PARAM id='snapshot' value='1'/><PARAM id='level' value='1'/><DATA id='label' value='later'/></Probe>"));
+    unit.setState (juce::ValueTree::fromXml ("<Probe><PARAM id='snapshot' value='1'/><PARAM id='level' "
+                                             "value='1'/><DATA id='label' value='later'/></Probe>"));
     play();
     pumpFor (std::chrono::milliseconds (80));
 
@@ -312,7 +318,8 @@ TEST_F (Unit, RandomizesOncePerPressAndUndoesWithoutRandomizingAgain)
 
 TEST_F (Unit, AWireRandomizesOnItsRisingEdge)
 {
-    auto& link = wire (addSource (control::description.identifier, { { control::ids::amp, 1.0f } }), unit, unitIds::randomize, 0.0f);
+    auto& link = wire (addSource (control::description.identifier, { { control::ids::amp, 1.0f } }), unit,
+                       unitIds::randomize, 0.0f);
     play();
     EXPECT_EQ (get (unit, level), 0.5f);
 

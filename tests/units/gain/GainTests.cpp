@@ -40,7 +40,9 @@ TEST (GainUnit, GainAndTrimAddUpUntilTheFloor)
     constexpr auto restDecibels = 0.086f;
 
     for (const auto& [gainDecibels, trim] : { std::pair { 0.0f, 0.0f }, { -20.0f, 6.0f }, { -120.0f, 24.0f } })
-        EXPECT_NEAR (measure ({ { ids::gain, gainDecibels }, { ids::trim, trim } }, 100.0) / toGain (gainDecibels + trim + restDecibels), 1.0f, 0.002f);
+        EXPECT_NEAR (measure ({ { ids::gain, gainDecibels }, { ids::trim, trim } }, 100.0)
+                         / toGain (gainDecibels + trim + restDecibels),
+                     1.0f, 0.002f);
 
     EXPECT_EQ (measure ({ { ids::gain, -120.0f } }, 100.0), 0.0f);
 }
@@ -48,11 +50,14 @@ TEST (GainUnit, GainAndTrimAddUpUntilTheFloor)
 TEST (GainUnit, MuffleClosesALowPassAsGainFallsButNotAsTrimDoes)
 {
     const auto loudness = (120.1 - 20.0) / 120.1;
-    const auto pole = std::exp (-juce::MathConstants<double>::twoPi * std::pow (30000.0, std::pow (loudness, 4.0)) / 48000.0);
+    const auto pole =
+        std::exp (-juce::MathConstants<double>::twoPi * std::pow (30000.0, std::pow (loudness, 4.0)) / 48000.0);
 
     for (const auto hertz : { 50.0, 2000.0 })
     {
-        const auto expected = 0.1 * std::sqrt (1.0 - pole) / std::abs (1.0 - std::polar (pole, juce::MathConstants<double>::twoPi * hertz / 48000.0));
+        const auto expected =
+            0.1 * std::sqrt (1.0 - pole)
+            / std::abs (1.0 - std::polar (pole, juce::MathConstants<double>::twoPi * hertz / 48000.0));
         EXPECT_NEAR (measure ({ { ids::gain, -20.0f }, { ids::muffle, 1.0f } }, hertz) / expected, 1.0, 0.01);
     }
 
@@ -65,7 +70,8 @@ TEST (GainUnit, DistanceDelaysTheSoundAndBringsTwoReflections)
     {
         const auto response = play ({ { ids::gain, -24.02f }, { ids::distance, 1.0f } }, impulse(), 0.15, sampleRate);
         const auto toSamples = [&] (double seconds) { return static_cast<size_t> (seconds * sampleRate); };
-        const auto peakBetween = [&] (double from, double to) { return peak (std::span (response).subspan (toSamples (from), toSamples (to - from))); };
+        const auto peakBetween = [&] (double from, double to)
+        { return peak (std::span (response).subspan (toSamples (from), toSamples (to - from))); };
 
         // The loudness is 0.8: the direct sound comes after 10 ms, the reflections after 55.6 and 90 ms.
         EXPECT_NEAR (peakIndex (response), 0.01 * sampleRate + 3.0, 1.0);
