@@ -28,6 +28,7 @@ void loadGen (Unit& unit)
 {
     fanOut (unit, gen::ids::frequency, 33.0f, 102.0f);
     fanOut (unit, gen::ids::shapeGain, -12.0f, -12.0f);
+    fanOut (unit, gen::ids::shapeMorph, 0.4f, 0.4f);
     Rig::set (unit, gen::ids::envelopeFollow, 1.0f);
 }
 
