@@ -178,6 +178,10 @@ void Button::mouseDrag (const juce::MouseEvent& event)
 
 void Button::mouseUp (const juce::MouseEvent& event)
 {
+    // Taking the keyboard focus under any mouse button makes the base class look pressed.
+    if (held || event.mods.isRightButtonDown())
+        setState (isEnabled() && isMouseOver() ? buttonOver : buttonNormal);
+
     // The delay lets the audio thread see even the shortest press.
     if (std::exchange (held, false))
         return releaseTimer.startTimer (momentaryReleaseMs);
