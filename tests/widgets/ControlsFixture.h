@@ -35,7 +35,10 @@ struct ControlsFixture : testing::Test
         return show<Slider> ({ 50, y, 424, 20 }, Slider::Settings::horizontal(), parameter);
     }
 
-    static Place at (Slider& slider, float position) { return { slider, slider.getGeometry().getTrackPoint (position) }; }
+    static Place at (Slider& slider, float position)
+    {
+        return { slider, slider.getGeometry().getTrackPoint (position) };
+    }
     static Place thumbOf (Slider& slider) { return at (slider, slider.getNormalisedValue()); }
 
     static void wire (ModulationSource& source, ModulatedParameter& parameter)
@@ -59,7 +62,8 @@ struct ControlsFixture : testing::Test
 
     juce::Component upper, lower;
     ModuleAreaSeparator area { { .orientation = StretchableSeparator::Orientation::stacked, .defaultPosition = 0.8f },
-                               upper, lower };
+                               upper,
+                               lower };
     Window window { area, 600, 500 };
     juce::Component& root = window.getRoot();
 };

@@ -83,8 +83,12 @@ TEST_F (SliderTest, ShiftSlowsADragWithoutAJump)
     const auto start = thumbOf (*slider);
     pressMouse (start);
 
-    for (const auto& [travel, keys, expected] : std::vector<std::tuple<float, Modifiers, float>> {
-             { 40.0f, 0, 0.6f }, { 41.0f, shift, 0.6f }, { 141.0f, shift, 0.6125f }, { 142.0f, 0, 0.6125f }, { 102.0f, 0, 0.5125f } })
+    for (const auto& [travel, keys, expected] :
+         std::vector<std::tuple<float, Modifiers, float>> { { 40.0f, 0, 0.6f },
+                                                            { 41.0f, shift, 0.6f },
+                                                            { 141.0f, shift, 0.6125f },
+                                                            { 142.0f, 0, 0.6125f },
+                                                            { 102.0f, 0, 0.5125f } })
     {
         moveMouse (start.movedBy (travel, 0.0f), keys);
         EXPECT_NEAR (mix.getValue(), expected, 1.0e-5f) << travel;

@@ -100,7 +100,8 @@ TEST_F (ModulationControlTest, TheBullseyeLeadsToItsSource)
     click (bullseye);
     drag (bullseye, Place (bullseye).movedBy (5.0f, 0.0f));
     EXPECT_EQ (reveals, 1);
-    EXPECT_EQ (find<Wire> (area).getEndPoint(), area.getLocalArea (&bullseye, bullseye.getLocalBounds()).toFloat().getCentre());
+    EXPECT_EQ (find<Wire> (area).getEndPoint(),
+               area.getLocalArea (&bullseye, bullseye.getLocalBounds()).toFloat().getCentre());
 
     history.undo();
     EXPECT_THAT (findAll<Wire> (area), IsEmpty());
