@@ -17,13 +17,13 @@ struct SpectrumsProcessorThreads : testing::Test, SpectrumsProcessor::Renderer
     static constexpr float sampleRate = 48000.0f;
     static constexpr int size = 256, toneBin = 40;
 
-    SpectrumsProcessorThreads()
+    void SetUp() override
     {
         processor.setFftSize (size);
         processor.addRenderer (*this);
     }
 
-    ~SpectrumsProcessorThreads() override
+    void TearDown() override
     {
         mayReturn.signal();
         processor.removeRenderer (*this);

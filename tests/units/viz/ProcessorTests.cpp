@@ -172,8 +172,8 @@ TEST_F (VizUnit, TheAutocorrelationShowsThePeriodAndTheTriggerFollowsIt)
 
 struct VizUnitThreads : VizUnit, SpectrumsProcessor::Renderer
 {
-    VizUnitThreads() { spectra.addRenderer (*this); }
-    ~VizUnitThreads() override { spectra.removeRenderer (*this); }
+    void SetUp() override { spectra.addRenderer (*this); }
+    void TearDown() override { spectra.removeRenderer (*this); }
 
     void spectrumsUpdated() override { ++frames; }
 
