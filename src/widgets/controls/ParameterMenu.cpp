@@ -50,7 +50,11 @@ void MappableParameter::MouseListener::mouseUp (const juce::MouseEvent& event)
         addAutomationMenuItems (menu, findOverlayParent (*event.eventComponent));
 
     addMidiMenuItems (menu);
-    menu.showMenuAsync (juce::PopupMenu::Options().withTargetComponent (event.eventComponent).withMousePosition());
+
+    // A menu is hidden from screen readers when its target is, as the label inside a combo box is.
+    auto* target =
+        event.eventComponent->isAccessible() ? event.eventComponent : event.eventComponent->getParentComponent();
+    menu.showMenuAsync (juce::PopupMenu::Options().withTargetComponent (target).withMousePosition());
 }
 
 void MappableParameter::MouseListener::addAutomationMenuItems (juce::PopupMenu& menu,

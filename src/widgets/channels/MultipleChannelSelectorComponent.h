@@ -1,0 +1,33 @@
+#pragma once
+
+#include "widgets/channels/ChannelSelectorComponent.h"
+
+namespace kiv
+{
+/** Picks any channels. The value is a 64-bit mask; beyond 64 channels, several share a bit. */
+struct MultipleChannelSelectorComponent : ChannelSelectorComponent
+{
+    struct Listener
+    {
+        virtual ~Listener() = default;
+
+        /** Called for every channel on every change. */
+        virtual void channelEnabledChanged (MultipleChannelSelectorComponent&, int channel, bool enabled) = 0;
+    };
+
+    MultipleChannelSelectorComponent (const juce::Value& mask, int numChannels, const ChannelInfos&,
+                                      juce::UndoManager*);
+
+    /** Tells the new listener the present state at once. */
+    void addListener (Listener* listener);
+    void removeListener (Listener* listener) { listeners.remove (listener); }
+
+private:
+    void channelToggled (int channel, bool on) override;
+    bool isChannelInValue (int channel) const override;
+    void tellListeners() override;
+    void tell (Listener&);
+
+    juce::ListenerList<Listener> listeners;
+};
+} // namespace kiv
