@@ -8,6 +8,7 @@
 #include "units/gain/Description.h"
 #include "units/gen/Description.h"
 #include "units/pitch/Description.h"
+#include "units/play/Description.h"
 #include "units/time/Description.h"
 #include "units/viz/Description.h"
 
@@ -17,6 +18,7 @@ namespace kiv::common
 Registry getUnitRegistry()
 {
     static const std::vector<const ModuleDescription*> types {
+        &play::description,
         &gen::description,
         &comb::description,
         &band::description,

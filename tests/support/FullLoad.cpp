@@ -1,12 +1,15 @@
 #include "support/FullLoad.h"
 
 #include "core/parameters/ActiveParameter.h"
+#include "support/AudioFiles.h"
 #include "support/Rig.h"
+#include "support/TemporaryFolder.h"
 #include "units/band/Description.h"
 #include "units/comb/Description.h"
 #include "units/gain/Description.h"
 #include "units/gen/Description.h"
 #include "units/pitch/Description.h"
+#include "units/play/Description.h"
 #include "units/time/Description.h"
 #include "units/viz/Description.h"
 
@@ -22,6 +25,18 @@ void fanOut (Unit& unit, std::span<const juce::Identifier> voiceIds, float first
     for (size_t voice = 0; voice < voiceIds.size(); ++voice)
         Rig::set (unit, voiceIds[voice],
                   juce::jmap (static_cast<float> (voice) / static_cast<float> (voiceIds.size() - 1), first, last));
+}
+
+void loadPlay (Unit& unit)
+{
+    constexpr int numSamples = 2 * 48000;
+    static const TemporaryFolder folder;
+    static const auto file = writeAudioFile (folder.getChildFile ("noise.wav"), { generate (noise (0.05f, 1), numSamples), generate (noise (0.05f, 2), numSamples) });
+
+    loadIntoPlayer (unit, file);
+    fanOut (unit, play::ids::pitch, -12.0f, 11.0f);
+    fanOut (unit, play::ids::start, 0.0f, 0.9f);
+    Rig::set (unit, { { play::ids::fade, 0.5f }, { play::ids::globalPlay, 1.0f } });
 }
 
 void loadGen (Unit& unit)
@@ -78,7 +93,7 @@ void loadViz (Unit& unit)
 
 /** A type that has no costly features needs no line. */
 const std::map<juce::Identifier, void (*) (Unit&)> costlyFeatures {
-    { gen::ids::type, loadGen },     { comb::ids::type, loadComb }, { band::ids::type, loadBand },
+    { play::ids::type, loadPlay }, { gen::ids::type, loadGen },     { comb::ids::type, loadComb }, { band::ids::type, loadBand },
     { pitch::ids::type, loadPitch }, { time::ids::type, loadTime }, { gain::ids::type, loadGain },
     { viz::ids::type, loadViz },
 };

@@ -1,0 +1,120 @@
+#include "units/play/AudioFile.h"
+
+#include "units/play/Relocation.h"
+
+namespace kiv::play
+{
+namespace
+{
+constexpr unsigned maxChannels = 256;
+constexpr int64_t maxLength = std::numeric_limits<int>::max() - 1;
+} // namespace
+
+/** The framework's readers make up silence for what a truncated file lacks. This notices that they ran out. */
+struct AudioFile::WatchedStream final : juce::FileInputStream
+{
+    using FileInputStream::FileInputStream;
+
+    int read (void* destination, int numBytes) override
+    {
+        const auto numRead = FileInputStream::read (destination, numBytes);
+        readShort = readShort || numRead < numBytes;
+        return numRead;
+    }
+
+    bool isExhausted() override
+    {
+        const auto exhausted = FileInputStream::isExhausted();
+        askedPastEnd = askedPastEnd || exhausted;
+        return exhausted;
+    }
+
+    bool readShort = false, askedPastEnd = false;
+};
+
+Error AudioFile::open (juce::AudioFormatManager& formats, const juce::File& file)
+{
+    if (! isRegularFile (file))
+        return "Could not find file '" + file.getFullPathName() + "'";
+
+    if (! juce::FileInputStream (file).openedOk())
+        return "Insufficient permissions to read file '" + file.getFullPathName() + "'";
+
+    for (const auto suggested : { true, false })
+        for (auto* format : formats)
+            if (format->canHandleFile (file) == suggested && openAs (*format, file))
+                return isHeaderPlausible() ? Error() : corruptedMessage;
+
+    return "File format unknown";
+}
+
+bool AudioFile::openAs (juce::AudioFormat& format, const juce::File& file)
+{
+    auto opened = std::make_unique<WatchedStream> (file);
+
+    if (! opened->openedOk())
+        return false;
+
+    reader.reset (format.createReaderFor (opened.get(), false));
+
+    if (reader == nullptr)
+        return false;
+
+    stream = opened.release();
+    stream->readShort = stream->askedPastEnd = false;
+    length = reader->lengthInSamples;
+    return true;
+}
+
+bool AudioFile::isFormat (juce::StringRef name) const { return reader->getFormatName().startsWith (name); }
+
+bool AudioFile::isUncompressed() const { return isFormat ("WAV") || isFormat ("AIFF"); }
+
+bool AudioFile::isHeaderPlausible() const
+{
+    if (length < 1 || length > maxLength || reader->numChannels < 1 || reader->numChannels > maxChannels
+        || ! std::isfinite (reader->sampleRate) || reader->sampleRate <= 0.0)
+        return false;
+
+    if (! isUncompressed())
+        return true;
+
+    const auto bits = reader->bitsPerSample;
+    return bits >= 8 && bits <= 32 && bits % 8 == 0
+           && length * reader->numChannels * (bits / 8) <= stream->getTotalLength();
+}
+
+FileInfo AudioFile::getInfo() const
+{
+    return { static_cast<int> (reader->numChannels), reader->sampleRate, reader->lengthInSamples };
+}
+
+std::optional<int> AudioFile::readNext (juce::AudioBuffer<float>& buffer)
+{
+    const auto count = static_cast<int> (std::min<int64_t> (buffer.getNumSamples(), length - position));
+    const auto succeeded = reader->read (buffer.getArrayOfWritePointers(), buffer.getNumChannels(), position, count);
+    position += count;
+
+    if (! succeeded)
+    {
+        // The length of an MP3 file is only an estimate, so a sound one may well end early.
+        if (! isFormat ("MP3") || ! (stream->readShort || isFinished()))
+            return {};
+
+        length = position;
+    }
+
+    if ((isUncompressed() && stream->readShort) || (isFormat ("FLAC") && stream->askedPastEnd))
+        return {};
+
+    for (int channel = 0; channel < buffer.getNumChannels(); ++channel)
+        silenceNonFinite ({ buffer.getWritePointer (channel), static_cast<size_t> (count) });
+
+    return count;
+}
+
+void silenceNonFinite (std::span<float> samples) noexcept
+{
+    std::ranges::replace_if (samples, [] (float sample) { return ! std::isfinite (sample); }, 0.0f);
+}
+} // namespace kiv::play

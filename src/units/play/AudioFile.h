@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/document/Document.h"
+
+#include <juce_audio_formats/juce_audio_formats.h>
+
+namespace kiv::play
+{
+/** As the file's header gives them; all 0 when there is no file. */
+struct FileInfo
+{
+    int numChannels = 0;
+    double sampleRate = 0.0;
+    int64_t lengthInSamples = 0;
+};
+
+/** Reads an audio file from start to end without trusting it. One thread at a time. */
+struct AudioFile : Nocopy
+{
+    static constexpr auto corruptedMessage = "File is corrupted";
+
+    /** Tries the formats that the name suggests, then the others. */
+    Error open (juce::AudioFormatManager&, const juce::File&);
+
+    FileInfo getInfo() const;
+
+    /** Fills the buffer from its start with finite samples and returns how many, or nothing if the file is damaged. */
+    std::optional<int> readNext (juce::AudioBuffer<float>&);
+
+    int64_t getNumRead() const noexcept { return position; }
+    bool isFinished() const noexcept { return position >= length; }
+    double getProgress() const noexcept { return static_cast<double> (position) / static_cast<double> (length); }
+
+private:
+    struct WatchedStream;
+
+    bool openAs (juce::AudioFormat&, const juce::File&);
+    bool isHeaderPlausible() const;
+    bool isUncompressed() const;
+    bool isFormat (juce::StringRef name) const;
+
+    std::unique_ptr<juce::AudioFormatReader> reader;
+
+    /** The reader owns it. */
+    WatchedStream* stream = nullptr;
+
+    int64_t position = 0, length = 0;
+};
+
+/** Makes every sample that is not finite 0. */
+void silenceNonFinite (std::span<float>) noexcept;
+} // namespace kiv::play

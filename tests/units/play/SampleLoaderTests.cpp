@@ -1,0 +1,211 @@
+#include "PlayRig.h"
+
+namespace kiv::play
+{
+namespace
+{
+using PlayLoading = PlayRig;
+using PlayLoadingThreads = PlayRig;
+
+SampleSpan getChannel (const Source& source, int channel)
+{
+    return { source.samples.getReadPointer (channel), static_cast<size_t> (source.getNumSamples()) };
+}
+
+juce::File edit (const juce::File& file, const std::function<void (juce::MemoryBlock&)>& change)
+{
+    juce::MemoryBlock bytes;
+    file.loadFileAsData (bytes);
+    change (bytes);
+    file.replaceWithData (bytes.getData(), bytes.getSize());
+    return file;
+}
+
+/** Overwrites four bytes of a WAV file, counted from the name of one of its chunks. */
+juce::File falsify (const juce::File& file, std::string_view chunk, int offset, uint32_t value)
+{
+    return edit (file,
+                 [&] (juce::MemoryBlock& bytes)
+                 {
+                     const auto start = std::string_view (bytes.begin(), bytes.getSize()).find (chunk);
+                     bytes.copyFrom (&value, static_cast<int> (start) + offset, sizeof (value));
+                 });
+}
+
+TEST_F (PlayLoading, EveryFormatLoadsAtTheProcessorsRate)
+{
+    const Audio tones { generate (sine (440.0, 0.5f), 11025, 44100.0), generate (sine (1000.0, 0.25f), 11025, 44100.0) };
+
+    for (const auto* name : { "a.wav", "a.aiff", "a.flac", "a.ogg" })
+    {
+        SCOPED_TRACE (name);
+        load (write (name, tones, 44100.0));
+
+        ASSERT_NE (shown, nullptr);
+        EXPECT_EQ (shown->getNumSamples(), 12000);
+        EXPECT_EQ (processor.getFileInfo().lengthInSamples, 11025);
+        EXPECT_NEAR (levelAt (getChannel (*shown, 0), 440.0), 0.5f, 0.03f);
+        EXPECT_NEAR (levelAt (getChannel (*shown, 1), 1000.0), 0.25f, 0.03f);
+        EXPECT_GT (peak (getChannel (*shown, 1).last (48)), 0.15f) << "the converter's tail is missing";
+    }
+
+    EXPECT_EQ (numSourcesShown, 4);
+}
+
+TEST_F (PlayLoading, AnMp3LoadsThoughItsTagMakesItSeemLonger)
+{
+    // Silent frames of 1152 samples: 48 kHz, 128 kbit/s, stereo.
+    std::string frame (384, '\0'), bytes;
+    frame.replace (0, 3, "\xff\xfb\x94");
+
+    for (int count = 0; count < 20; ++count)
+        bytes += frame;
+
+    bytes += "APETAGEX" + std::string (8000, ' ');
+    const auto file = folder.getChildFile ("a.mp3");
+    file.replaceWithData (bytes.data(), bytes.size());
+    load (file);
+
+    ASSERT_NE (shown, nullptr) << errors[0];
+    EXPECT_NEAR (shown->getNumSamples(), 20 * 1152, 4096);
+}
+
+TEST_F (PlayLoading, AWrongExtensionAndSamplesThatAreNotFiniteDoNoHarm)
+{
+    const auto file = folder.getChildFile ("really a wav.flac");
+    write ("a.wav", { { 0.5f, std::nanf (""), std::numeric_limits<float>::infinity(), -0.5f } }).moveFileTo (file);
+    load (file);
+
+    ASSERT_NE (shown, nullptr);
+    EXPECT_TRUE (std::ranges::equal (getChannel (*shown, 0), Samples { 0.5f, 0.0f, 0.0f, -0.5f }));
+}
+
+TEST_F (PlayLoading, ABadFileGivesItsErrorAndTheOldOnePlaysOn)
+{
+    loadConstant();
+    setPlaying (true);
+
+    const auto good = [this] (const char* name) { return write (name, { generate (noise (0.5f), 20000) }); };
+    const auto cut = [&] (const char* name, size_t numBytes)
+    { return edit (good (name), [=] (auto& bytes) { bytes.setSize (bytes.getSize() - numBytes); }); };
+    const auto notFound = [] (const juce::File& file)
+    { return std::pair { file, "Could not find file '" + file.getFullPathName() + "'" }; };
+
+    const auto text = folder.getChildFile ("text.wav");
+    text.replaceWithText ("This is no sound.");
+    const juce::String corrupted = "File is corrupted";
+
+    for (const auto& [file, message] : { notFound (folder.getChildFile ("missing.wav")),
+                                         notFound (folder.folder),
+                                         notFound (juce::File ("/dev/zero")),
+                                         { text, "File format unknown" },
+                                         { cut ("half.wav", 40000), corrupted },
+                                         { cut ("nearly whole.wav", 8), corrupted },
+                                         { cut ("half.aiff", 30000), corrupted },
+                                         { cut ("half.flac", 30000), corrupted },
+                                         { falsify (good ("long.wav"), "data", 4, 0xfffffff0), corrupted },
+                                         { falsify (good ("empty.wav"), "data", 4, 0), corrupted },
+                                         { falsify (good ("slow.wav"), "fmt ", 12, 1), corrupted },
+                                         { falsify (good ("fast.wav"), "fmt ", 12, 0x7fffffff), corrupted },
+                                         { falsify (good ("wide.wav"), "fmt ", 8, 0x10000003), corrupted } })
+    {
+        errors.clear();
+        load (file);
+
+        EXPECT_EQ (errors.joinIntoString ("|"), message) << file.getFileName();
+        EXPECT_EQ (getPath(), file.getFullPathName());
+        EXPECT_NEAR (hearGains (64)[0], 1.0f, 0.001f);
+    }
+}
+
+TEST_F (PlayLoading, AMovedFileIsFoundBesideThePatchFirstWithOneLoadAndNoUndoStep)
+{
+    const auto home = juce::File::getSpecialLocation (juce::File::userHomeDirectory);
+    const auto atHome = writeAudioFile (home.getChildFile ("moved.wav"), { makeRamp() });
+    const auto besidePatch = write ("moved.wav", { makeRamp() });
+    const auto deeper = write ("loops/moved.wav", { makeRamp() });
+
+    for (const auto& [stored, expected] :
+         { std::pair { "/Users/me/moved.wav", besidePatch }, { "D:\\Audio\\loops\\moved.wav", deeper } })
+    {
+        processor.document.setProperty (ids::source, stored);
+        const auto patch = folder.getChildFile ("song.kivtools");
+        ASSERT_TRUE (rig.processor.fileManager.saveStateToFile (patch));
+
+        Rig other;
+        other.processor.fileManager.loadStateFromFile (patch);
+        auto& opened = Rig::getProcessor<Processor> (*other.processor.unitGraph.getUnits().front());
+
+        numSourcesShown = 0;
+        relocations.clear();
+        opened.addListener (this);
+        EXPECT_EQ (relocations, juce::Array { expected });
+        EXPECT_EQ (opened.document.getProperty (ids::source).toString(), expected.getFullPathName());
+        EXPECT_FALSE (other.undoManager.canUndo());
+
+        processor.removeListener (this);
+        pumpPending();
+        ASSERT_TRUE (pumpUntil ([&] { return ! opened.isLoading(); }));
+        pumpPending();
+        EXPECT_FALSE (opened.isLoading());
+        EXPECT_EQ (numSourcesShown, 1);
+    }
+
+    EXPECT_EQ (findMovedFile ("/Users/me/moved.wav", {}), atHome);
+    atHome.deleteFile();
+}
+
+TEST_F (PlayLoading, ALoadResetsTheViewAndUndoBringsTheOldFileBack)
+{
+    loadRamp();
+    const auto first = getPath();
+    processor.document.setProperty (ids::visibleOffset, 0.05);
+
+    load (write ("second.wav", { Samples (4800, level) }));
+    EXPECT_EQ (static_cast<double> (processor.document.getProperty (ids::visibleRange)), 0.1);
+    EXPECT_EQ (static_cast<double> (processor.document.getProperty (ids::visibleOffset)), 0.0);
+    EXPECT_EQ (rig.undoManager.getUndoDescription(), "load second.wav");
+
+    rig.undoManager.undo();
+    waitForLoad();
+    EXPECT_EQ (getPath(), first);
+    EXPECT_EQ (shown->getNumSamples(), length);
+    EXPECT_TRUE (rig.undoManager.canRedo());
+}
+
+TEST_F (PlayLoading, EmptyingTheSourceCancelsALoad)
+{
+    processor.loadFile (write ("long.wav", { Samples (2'000'000, level) }, 44100.0), true);
+    processor.document.getPropertyAsValue (ids::source).getValueSource().sendChangeMessage (true);
+    ASSERT_TRUE (processor.isLoading());
+
+    rig.undoManager.undo();
+    processor.document.getPropertyAsValue (ids::source).getValueSource().sendChangeMessage (true);
+    EXPECT_FALSE (processor.isLoading());
+
+    pumpPending();
+    EXPECT_EQ (processor.player.getLatestSource(), nullptr);
+    EXPECT_TRUE (errors.isEmpty());
+}
+
+TEST_F (PlayLoadingThreads, FilesAreSwappedWhilePlayingAndFreedOnTheMessageThread)
+{
+    const std::array files { write ("a.wav", { makeRamp() }), write ("b.flac", Audio (3, Samples (300, level)), 44100.0) };
+    set ({ { ids::globalPlay, 1.0f }, { ids::active[1], 1.0f }, { ids::fade, 0.5f }, { ids::declick, 0.01f } });
+    load (files[0]);
+
+    const std::weak_ptr first = shown;
+    const Rig::AudioThread audio (rig);
+
+    for (size_t turn = 1; turn < 24; ++turn)
+    {
+        loadIntoPlayer (unit, files[turn % 2]);
+        audio.waitForBlocks (static_cast<int> (turn % 3));
+        EXPECT_LE (processor.player.playheads[1].getState().window.end, length * fixedOne);
+    }
+
+    EXPECT_TRUE (pumpUntil ([&] { return first.expired(); }));
+    EXPECT_EQ (numSourcesShown, 24);
+}
+} // namespace
+} // namespace kiv::play
