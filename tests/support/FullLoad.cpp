@@ -31,7 +31,9 @@ void loadPlay (Unit& unit)
 {
     constexpr int numSamples = 2 * 48000;
     static const TemporaryFolder folder;
-    static const auto file = writeAudioFile (folder.getChildFile ("noise.wav"), { generate (noise (0.05f, 1), numSamples), generate (noise (0.05f, 2), numSamples) });
+    static const auto file =
+        writeAudioFile (folder.getChildFile ("noise.wav"),
+                        { generate (noise (0.05f, 1), numSamples), generate (noise (0.05f, 2), numSamples) });
 
     loadIntoPlayer (unit, file);
     fanOut (unit, play::ids::pitch, -12.0f, 11.0f);
@@ -93,9 +95,9 @@ void loadViz (Unit& unit)
 
 /** A type that has no costly features needs no line. */
 const std::map<juce::Identifier, void (*) (Unit&)> costlyFeatures {
-    { play::ids::type, loadPlay }, { gen::ids::type, loadGen },     { comb::ids::type, loadComb }, { band::ids::type, loadBand },
-    { pitch::ids::type, loadPitch }, { time::ids::type, loadTime }, { gain::ids::type, loadGain },
-    { viz::ids::type, loadViz },
+    { play::ids::type, loadPlay }, { gen::ids::type, loadGen },     { comb::ids::type, loadComb },
+    { band::ids::type, loadBand }, { pitch::ids::type, loadPitch }, { time::ids::type, loadTime },
+    { gain::ids::type, loadGain }, { viz::ids::type, loadViz },
 };
 } // namespace
 

@@ -27,8 +27,14 @@ struct BlockSettings
     FixedPoint getStartPosition() const noexcept { return region.getPosition (start); }
 
     // In reverse a pass meets its fades the other way round.
-    FixedPoint getLeadingFade() const noexcept { return speed >= 0.0f ? region.envelope.fadeIn : region.envelope.fadeOut; }
-    FixedPoint getTrailingFade() const noexcept { return speed >= 0.0f ? region.envelope.fadeOut : region.envelope.fadeIn; }
+    FixedPoint getLeadingFade() const noexcept
+    {
+        return speed >= 0.0f ? region.envelope.fadeIn : region.envelope.fadeOut;
+    }
+    FixedPoint getTrailingFade() const noexcept
+    {
+        return speed >= 0.0f ? region.envelope.fadeOut : region.envelope.fadeIn;
+    }
 };
 
 /** A playhead's own readers, of the shared parameters too, so that a polyadic source moves each playhead apart. */

@@ -234,7 +234,8 @@ void Playhead::park() noexcept
 {
     const auto& voice = voices.getCurrent();
     const auto& window = block.region.window;
-    voices.parkedPosition = voice.startedOutside ? voice.position : std::clamp (voice.position, window.start, window.end);
+    voices.parkedPosition =
+        voice.startedOutside ? voice.position : std::clamp (voice.position, window.start, window.end);
 }
 
 void Playhead::publish() noexcept

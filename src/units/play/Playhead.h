@@ -59,7 +59,8 @@ struct Playhead : Nocopy
     /** Raised when the state changes, and at every decision to start or stop. */
     Notifier notifier, transportNotifier;
 
-    /** Whether the global switch and its own, one inverting the other, told it to play in the last block that it ran. */
+    /** Whether the global switch and its own, one inverting the other, told it to play in the last block that it ran.
+     */
     RTValue<bool> playSwitch;
 
 private:

@@ -9,7 +9,8 @@ namespace
 constexpr int chunkSamples = 4096;
 }
 
-SampleLoader::SampleLoader (const juce::File& fileToLoad, const ProcessorSettings& processorSettings, Delegate& receiver)
+SampleLoader::SampleLoader (const juce::File& fileToLoad, const ProcessorSettings& processorSettings,
+                            Delegate& receiver)
     : Thread ("play::SampleLoader " + fileToLoad.getFileName()),
       file (fileToLoad),
       settings (processorSettings),
@@ -48,7 +49,8 @@ void SampleLoader::run()
     try
     {
         // Nothing touches this memory before there is audio for it, so a header that lies about the length costs none.
-        juce::AudioBuffer<float> samples (info.numChannels, static_cast<int> (getConvertedLength (info.lengthInSamples)));
+        juce::AudioBuffer<float> samples (info.numChannels,
+                                          static_cast<int> (getConvertedLength (info.lengthInSamples)));
 
         if (readInto (samples))
             if (auto scopes = makeScopes (samples))

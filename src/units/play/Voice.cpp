@@ -112,8 +112,8 @@ FixedPoint Voice::getBlockEnd (FixedPoint step) const noexcept
 
 std::optional<int> Voice::findLoopPoint (FixedPoint step) const noexcept
 {
-    const auto distance = step > 0 ? window.start + envelope.loopLength - position
-                                   : position - (window.start + envelope.getOverlap());
+    const auto distance =
+        step > 0 ? window.start + envelope.loopLength - position : position - (window.start + envelope.getOverlap());
 
     if (step == 0 || distance <= 0)
         return {};

@@ -100,7 +100,8 @@ inline testing::AssertionResult follows (const Samples& heard, const std::functi
     for (int index = 0; const auto sample : heard)
     {
         if (! (std::abs (sample - expected (index)) <= tolerance))
-            return testing::AssertionFailure() << "sample " << index << " is " << sample << ", not " << expected (index);
+            return testing::AssertionFailure()
+                   << "sample " << index << " is " << sample << ", not " << expected (index);
 
         ++index;
     }

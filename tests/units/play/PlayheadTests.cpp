@@ -86,10 +86,8 @@ TEST_F (PlayPlayheads, PassesCrossfadeWithAHumpAndNeverDrift)
     set (quarter);
     loadConstant();
 
-    for (const auto& [fade, easing, rate] : { std::tuple { 1.0f, 0.0f, 1.0f },
-                                              { 0.5f, 0.0f, -1.0f },
-                                              { 0.5f, 0.25f, 1.0f },
-                                              { 0.5f, 1.0f, 1.0f } })
+    for (const auto& [fade, easing, rate] :
+         { std::tuple { 1.0f, 0.0f, 1.0f }, { 0.5f, 0.0f, -1.0f }, { 0.5f, 0.25f, 1.0f }, { 0.5f, 1.0f, 1.0f } })
     {
         set ({ { ids::fade, fade }, { ids::easing, easing }, { ids::rate, rate }, { ids::start[0], 0.5f } });
         processor.stopAll();
@@ -150,7 +148,7 @@ TEST_F (PlayPlayheads, AStartInsideTheOverlapBringsItsSuccessorAlong)
 TEST_F (PlayPlayheads, FadesTurnRoundFromTheirLevelAndAdvanceWithDistance)
 {
     constexpr double declick = 960.0;
-    set ({ { ids::declick, 0.02f }, { ids::start[0], 0.25f } });
+    set ({ { ids::declick, 0.02f }, { ids::regionDuration, 0.5f }, { ids::start[0], 0.25f } });
     loadConstant();
 
     setPlaying (true);

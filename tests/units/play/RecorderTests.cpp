@@ -31,7 +31,7 @@ TEST_F (PlayRecording, CrossfadesToTheInputAndPlaysTheTakeBack)
     rig.settle (0.01);
 
     setRecording (true);
-    EXPECT_TRUE (follows (hearGains (960), [] (int n) { return 1.0 - (n + 2) / 960.0; }, 0.001));
+    EXPECT_TRUE (follows (hearGains (960), [] (int n) { return std::max (1.0 - (n + 2) / 960.0, 0.0); }, 0.001));
 
     const auto ramp = makeRamp();
     EXPECT_EQ (rig.render ({ ramp, ramp })[0], ramp);

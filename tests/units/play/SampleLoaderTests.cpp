@@ -34,7 +34,8 @@ juce::File falsify (const juce::File& file, std::string_view chunk, int offset, 
 
 TEST_F (PlayLoading, EveryFormatLoadsAtTheProcessorsRate)
 {
-    const Audio tones { generate (sine (440.0, 0.5f), 11025, 44100.0), generate (sine (1000.0, 0.25f), 11025, 44100.0) };
+    const Audio tones { generate (sine (440.0, 0.5f), 11025, 44100.0),
+                        generate (sine (1000.0, 0.25f), 11025, 44100.0) };
 
     for (const auto* name : { "a.wav", "a.aiff", "a.flac", "a.ogg" })
     {
@@ -124,6 +125,7 @@ TEST_F (PlayLoading, AMovedFileIsFoundBesideThePatchFirstWithOneLoadAndNoUndoSte
     const auto atHome = writeAudioFile (home.getChildFile ("moved.wav"), { makeRamp() });
     const auto besidePatch = write ("moved.wav", { makeRamp() });
     const auto deeper = write ("loops/moved.wav", { makeRamp() });
+    processor.removeListener (this);
 
     for (const auto& [stored, expected] :
          { std::pair { "/Users/me/moved.wav", besidePatch }, { "D:\\Audio\\loops\\moved.wav", deeper } })
@@ -136,19 +138,21 @@ TEST_F (PlayLoading, AMovedFileIsFoundBesideThePatchFirstWithOneLoadAndNoUndoSte
         other.processor.fileManager.loadStateFromFile (patch);
         auto& opened = Rig::getProcessor<Processor> (*other.processor.unitGraph.getUnits().front());
 
-        numSourcesShown = 0;
+        pumpPending();
+        ASSERT_TRUE (pumpUntil ([&] { return ! opened.isLoading(); }));
+        const auto loaded = opened.player.getLatestSource();
+
+        // A listener that comes late is still told.
         relocations.clear();
         opened.addListener (this);
         EXPECT_EQ (relocations, juce::Array { expected });
-        EXPECT_EQ (opened.document.getProperty (ids::source).toString(), expected.getFullPathName());
-        EXPECT_FALSE (other.undoManager.canUndo());
+        EXPECT_NE (shown, nullptr);
 
-        processor.removeListener (this);
-        pumpPending();
-        ASSERT_TRUE (pumpUntil ([&] { return ! opened.isLoading(); }));
         pumpPending();
         EXPECT_FALSE (opened.isLoading());
-        EXPECT_EQ (numSourcesShown, 1);
+        EXPECT_EQ (shown, loaded);
+        EXPECT_EQ (opened.document.getProperty (ids::source).toString(), expected.getFullPathName());
+        EXPECT_FALSE (other.undoManager.canUndo());
     }
 
     EXPECT_EQ (findMovedFile ("/Users/me/moved.wav", {}), atHome);
@@ -190,7 +194,8 @@ TEST_F (PlayLoading, EmptyingTheSourceCancelsALoad)
 
 TEST_F (PlayLoadingThreads, FilesAreSwappedWhilePlayingAndFreedOnTheMessageThread)
 {
-    const std::array files { write ("a.wav", { makeRamp() }), write ("b.flac", Audio (3, Samples (300, level)), 44100.0) };
+    const std::array files { write ("a.wav", { makeRamp() }),
+                             write ("b.flac", Audio (3, Samples (300, level)), 44100.0) };
     set ({ { ids::globalPlay, 1.0f }, { ids::active[1], 1.0f }, { ids::fade, 0.5f }, { ids::declick, 0.01f } });
     load (files[0]);
 
