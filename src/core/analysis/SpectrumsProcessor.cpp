@@ -37,6 +37,13 @@ void SpectrumsProcessor::setFftSize (int size)
 
 void SpectrumsProcessor::setSmoothness (float amount) noexcept { smoothing = maxSmoothing * amount * amount * amount; }
 
+void SpectrumsProcessor::restartFrames()
+{
+    const juce::ScopedLock restarting (configLock);
+    hopCounter = getHopSize() - getFftSize();
+    fifo.finishedRead (fifo.getNumReady());
+}
+
 void SpectrumsProcessor::addRenderer (Renderer& renderer)
 {
     {
@@ -96,19 +103,30 @@ void SpectrumsProcessor::run()
 
     while (! threadShouldExit())
     {
-        std::optional<uint64_t> end;
-        fifo.read (1).forEach ([&] (int slot) { end = frameEnds[static_cast<size_t> (slot)]; });
+        // Bounded, so that an analysis that cannot keep up still lets the message thread have the lock.
+        for (int count = 0; count < queueSize; ++count)
+            if (threadShouldExit() || ! analyseNextFrame())
+                break;
 
-        if (end)
-            analyseFrame (*end);
-        else
-            wait (getSleepMs());
+        wait (getSleepMs());
     }
+}
+
+bool SpectrumsProcessor::analyseNextFrame()
+{
+    const juce::ScopedLock analysing (configLock);
+
+    std::optional<uint64_t> end;
+    fifo.read (1).forEach ([&] (int slot) { end = frameEnds[static_cast<size_t> (slot)]; });
+
+    if (end)
+        analyseFrame (*end);
+
+    return end.has_value();
 }
 
 void SpectrumsProcessor::analyseFrame (uint64_t end)
 {
-    const juce::ScopedLock analysing (configLock);
     updateSmoothingRates();
 
     const auto framesOfRelease = sampleRate / static_cast<float> (getHopSize()) * releaseTime;

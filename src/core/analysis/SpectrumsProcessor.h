@@ -35,8 +35,8 @@ struct SpectrumsProcessor : juce::ChangeBroadcaster, private juce::Thread
     /** The time in which a bin falls by 60 dB. */
     void setReleaseTime (float seconds) noexcept { releaseTime = seconds; }
 
-    /** Makes the next frame wait for a whole FFT length of new samples, so that it does not span a gap in the feed. */
-    void restartFrames() noexcept { hopCounter = getHopSize() - getFftSize(); }
+    /** Drops the waiting frames; the next one takes a whole FFT length of new samples, so it spans no gap. */
+    void restartFrames();
 
     void addRenderer (Renderer&);
 
@@ -57,6 +57,7 @@ struct SpectrumsProcessor : juce::ChangeBroadcaster, private juce::Thread
 
 private:
     void run() override;
+    bool analyseNextFrame();
     void analyseFrame (uint64_t end);
     void updateSmoothingRates();
     int getSleepMs() const noexcept;
@@ -74,7 +75,7 @@ private:
     juce::AbstractFifo fifo { queueSize };
     std::array<uint64_t, queueSize> frameEnds {};
 
-    /** Guards what follows, and the size of every channel's buffers. */
+    /** Guards what follows, the reading end of the queue, and the size of every channel's buffers. */
     juce::CriticalSection configLock;
     std::unique_ptr<RealFft> fft;
     std::optional<AnalysisWindow> window;

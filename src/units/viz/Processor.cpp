@@ -50,7 +50,7 @@ void Processor::process (IOBlocks buffers, juce::MidiBuffer&)
     correlationMeter.process (buffers.inputs);
 }
 
-void Processor::setPaused (bool shouldPause) noexcept
+void Processor::setPaused (bool shouldPause)
 {
     if (! shouldPause)
         spectrumAnalyzer.restartFrames();

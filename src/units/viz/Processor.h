@@ -21,7 +21,7 @@ struct Processor final : ModuleProcessor, private Document::Listener, private ju
     void process (IOBlocks, juce::MidiBuffer&) override;
 
     /** Freezes every measurement; the audio still passes. Message thread. */
-    void setPaused (bool) noexcept;
+    void setPaused (bool);
     bool isPaused() const noexcept { return paused; }
 
     Document& document;

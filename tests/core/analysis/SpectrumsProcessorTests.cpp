@@ -176,7 +176,7 @@ TEST_F (SpectrumsProcessorThreads, SizeAndRenderersChangeWhileAudioRuns)
     for (const auto newSize : { 4096, 256, 32768, 512 })
     {
         processor.setFftSize (newSize);
-        waitForFrames (frames + 2);
+        waitForFrames (frames + SpectrumsProcessor::overlap);
         EXPECT_GT (getLevel (0, toneBin * newSize / size), -30.0f);
         processor.removeRenderer (*this);
         processor.addRenderer (*this);
