@@ -52,6 +52,16 @@ ParameterListener::~ParameterListener()
         entry->parameter.removeListener (entry.get());
 }
 
+ParameterListener::Callbacks makeCallbacks (std::initializer_list<juce::Identifier> ids, const std::function<void()>& onChange)
+{
+    ParameterListener::Callbacks callbacks;
+
+    for (const auto& id : ids)
+        callbacks.emplace (id, [onChange] (float) { onChange(); });
+
+    return callbacks;
+}
+
 struct AsyncParameterListener::Entry final : Subscription
 {
     Entry (FloatParameter& watched, std::function<void (float)> function, juce::AsyncUpdater& ownerUpdater)

@@ -20,7 +20,10 @@ private:
     std::vector<std::unique_ptr<Entry>> entries;
 };
 
-/** The same, except that changes are delivered later, on the message thread, with the newest value only. */
+/** The same function for each of these parameters, for when their values do not matter. */
+ParameterListener::Callbacks makeCallbacks (std::initializer_list<juce::Identifier> ids, const std::function<void()>& onChange);
+
+/** A ParameterListener, except that changes are delivered later, on the message thread, with the newest value only. */
 struct AsyncParameterListener : Nocopy, private juce::AsyncUpdater
 {
     AsyncParameterListener (Document& document, ParameterListener::Callbacks callbacks);

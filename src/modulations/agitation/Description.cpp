@@ -1,7 +1,7 @@
 #include "modulations/agitation/Description.h"
 
 #include "core/parameters/Traits.h"
-#include "modulations/agitation/Processor.h"
+#include "modulations/agitation/Editor.h"
 #include "widgets/Icons.h"
 
 namespace kiv::agitation
@@ -44,6 +44,8 @@ const ModuleDescription description {
     { return std::make_unique<Processor> (settings, document); },
     .defaultAspectRatio = 1.0f,
     .maximumEditorBounds = { 5000, 5000 },
+    .createEditor = [] (ModuleProcessor& processor, const ChannelInfos&)
+    { return std::make_unique<Editor> (dynamic_cast<Processor&> (processor)); },
     .outputRange = { -0.5f, 0.5f },
 };
 } // namespace kiv::agitation

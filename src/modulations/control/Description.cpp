@@ -1,7 +1,7 @@
 #include "modulations/control/Description.h"
 
 #include "core/parameters/Traits.h"
-#include "modulations/control/Processor.h"
+#include "modulations/control/Editor.h"
 #include "widgets/Icons.h"
 
 namespace kiv::control
@@ -55,6 +55,8 @@ const ModuleDescription description {
     { return std::make_unique<Processor> (settings, document); },
     .defaultAspectRatio = 0.8f,
     .maximumEditorBounds = { 5000, 5000 },
+    .createEditor = [] (ModuleProcessor& processor, const ChannelInfos&)
+    { return std::make_unique<Editor> (dynamic_cast<Processor&> (processor)); },
     .outputRange = { -0.5f, 0.5f },
 };
 } // namespace kiv::control

@@ -2,7 +2,7 @@
 
 #include "core/parameters/CombinedTexts.h"
 #include "core/parameters/Traits.h"
-#include "modulations/peak/Processor.h"
+#include "modulations/peak/Editor.h"
 #include "widgets/Icons.h"
 
 namespace kiv::peak
@@ -60,6 +60,8 @@ const ModuleDescription description {
     { return std::make_unique<Processor> (settings, document); },
     .defaultAspectRatio = 1.2f,
     .maximumEditorBounds = { 5000, 5000 },
+    .createEditor = [] (ModuleProcessor& processor, const ChannelInfos&)
+    { return std::make_unique<Editor> (dynamic_cast<Processor&> (processor)); },
     .outputRange = { 0.0f, 1.0f },
 };
 } // namespace kiv::peak

@@ -1,7 +1,7 @@
 #include "units/gain/Description.h"
 
 #include "core/parameters/Traits.h"
-#include "units/gain/Processor.h"
+#include "units/gain/Editor.h"
 #include "widgets/Icons.h"
 
 namespace kiv::gain
@@ -41,5 +41,7 @@ const ModuleDescription description {
     .defaultAspectRatio = 0.3f,
     .minimumEditorBounds = { 80, 150 },
     .maximumEditorBounds = { 250, 3000 },
+    .createEditor = [] (ModuleProcessor& processor, const ChannelInfos& channelInfos)
+    { return std::make_unique<Editor> (dynamic_cast<Processor&> (processor), channelInfos); },
 };
 } // namespace kiv::gain
