@@ -1,5 +1,6 @@
 #include "core/parameters/ValueTexts.h"
 
+#include "core/dsp/Notes.h"
 #include "core/text/Formatting.h"
 #include "core/text/Parsing.h"
 
@@ -18,10 +19,6 @@ bool startsWithNumber (const juce::String& text)
     const auto first = text.trimStart()[0];
     return juce::CharacterFunctions::isDigit (first) || first == '.';
 }
-
-float noteToHertz (float note) { return noteZeroHertz * std::exp2 (note / 12.0f); }
-
-float hertzToNote (float hertz) { return 12.0f * std::log2 (hertz / noteZeroHertz); }
 } // namespace
 
 juce::String fromPercent (float proportion)

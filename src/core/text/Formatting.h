@@ -4,9 +4,6 @@
 
 namespace kiv
 {
-/** The frequency of MIDI note 0. */
-inline constexpr float noteZeroHertz = 8.175799f;
-
 /** The value with the fewest decimals d at which value * 10^d lies within the tolerance of an integer. */
 juce::String formatWithFewestDecimals (float value, int maxDecimals, float tolerance);
 
