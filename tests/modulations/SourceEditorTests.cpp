@@ -23,8 +23,25 @@ bool haveSamePixels (const juce::Image& a, const juce::Image& b)
 TEST (SourceEditors, ThePreviewFollowsEveryParameterThatShapesIt)
 {
     const std::pair<const char*, test::Values> cases[] {
-        { "KIVAgitation", { { "freq", 3.0f }, { "amp", 0.5f }, { "ease", 0.7f }, { "periodicity", 1.0f }, { "slant", 0.5f }, { "jitter", 1.0f }, { "polyadic", 0.0f } } },
-        { "KIVPeak", { { "time", 2.0f }, { "slant", 0.5f }, { "amplitude", 0.6f }, { "delay", 0.5f }, { "repeats", 3.0f }, { "ease", 1.0f }, { "hold", 1.0f }, { "inf_repeat", 1.0f }, { "chance", 0.0f }, { "polyadic", 0.0f } } },
+        { "KIVAgitation",
+          { { "freq", 3.0f },
+            { "amp", 0.5f },
+            { "ease", 0.7f },
+            { "periodicity", 1.0f },
+            { "slant", 0.5f },
+            { "jitter", 1.0f },
+            { "polyadic", 0.0f } } },
+        { "KIVPeak",
+          { { "time", 2.0f },
+            { "slant", 0.5f },
+            { "amplitude", 0.6f },
+            { "delay", 0.5f },
+            { "repeats", 3.0f },
+            { "ease", 1.0f },
+            { "hold", 1.0f },
+            { "inf_repeat", 1.0f },
+            { "chance", 0.0f },
+            { "polyadic", 0.0f } } },
         { "KIVControl", { { "smooth", 0.5f }, { "skew", 0.8f }, { "delay", 0.5f }, { "loop", 0.9f } } },
     };
 

@@ -52,7 +52,8 @@ ParameterListener::~ParameterListener()
         entry->parameter.removeListener (entry.get());
 }
 
-ParameterListener::Callbacks makeCallbacks (std::initializer_list<juce::Identifier> ids, const std::function<void()>& onChange)
+ParameterListener::Callbacks makeCallbacks (std::initializer_list<juce::Identifier> ids,
+                                            const std::function<void()>& onChange)
 {
     ParameterListener::Callbacks callbacks;
 

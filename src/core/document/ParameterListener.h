@@ -21,7 +21,8 @@ private:
 };
 
 /** The same function for each of these parameters, for when their values do not matter. */
-ParameterListener::Callbacks makeCallbacks (std::initializer_list<juce::Identifier> ids, const std::function<void()>& onChange);
+ParameterListener::Callbacks makeCallbacks (std::initializer_list<juce::Identifier> ids,
+                                            const std::function<void()>& onChange);
 
 /** A ParameterListener, except that changes are delivered later, on the message thread, with the newest value only. */
 struct AsyncParameterListener : Nocopy, private juce::AsyncUpdater

@@ -18,7 +18,8 @@ juce::Rectangle<int> withMargins (juce::Rectangle<int> row)
 
 Editor::Editor (Processor& processor) : document (processor.document), area (processor)
 {
-    for (auto* child : std::initializer_list<Component*> { &area, &frequency, &amplitude, &ease, &cyclicity, &slant, &jitter, &run, &polyadic })
+    for (auto* child : std::initializer_list<Component*> { &area, &frequency, &amplitude, &ease, &cyclicity, &slant,
+                                                           &jitter, &run, &polyadic })
         addAndMakeVisible (child);
 }
 
@@ -37,7 +38,8 @@ void Editor::resized()
 
 void Editor::layOutShapeSliders (juce::Rectangle<int> grid)
 {
-    const auto place = [] (WithLabel<Slider>& slider, juce::Rectangle<int> cell) { placeSlider (slider, cell, cell.getWidth() >= labelledWidth); };
+    const auto place = [] (WithLabel<Slider>& slider, juce::Rectangle<int> cell)
+    { placeSlider (slider, cell, cell.getWidth() >= labelledWidth); };
 
     auto left = grid.removeFromLeft (grid.getWidth() / 2);
     place (ease, left.removeFromTop (rowHeight));

@@ -13,7 +13,9 @@ Waveform::Waveform (Processor& previewed)
     : CurvePreview (2, { -0.75f, 0.75f }, 1.0f),
       processor (previewed),
       seedBase (makeSeed (&previewed)),
-      listener (previewed.document, makeCallbacks ({ ids::amp, ids::ease, ids::periodicity, ids::slant, ids::jitter, ids::polyadic }, [this] { update(); }))
+      listener (previewed.document,
+                makeCallbacks ({ ids::amp, ids::ease, ids::periodicity, ids::slant, ids::jitter, ids::polyadic },
+                               [this] { update(); }))
 {
 }
 
@@ -51,7 +53,8 @@ void Waveform::paint (juce::Graphics& g)
 }
 
 AgitationWaveformArea::AgitationWaveformArea (Processor& processor)
-    : PreviewArea (processor, makePreviewTimeAxis ({ 1, 2, 5, 10, 100 }, 19.0f, 0.0001f, true), makePreviewValueAxis ({ 5, 100 }, 100.0f)),
+    : PreviewArea (processor, makePreviewTimeAxis ({ 1, 2, 5, 10, 100 }, 19.0f, 0.0001f, true),
+                   makePreviewValueAxis ({ 5, 100 }, 100.0f)),
       listener (processor.document, { { ids::freq, [this] (float hertz) { showFrequency (hertz); } } })
 {
 }

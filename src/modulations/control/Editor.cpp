@@ -14,7 +14,8 @@ constexpr int widthWithLabels = 86;
 
 Editor::Editor (Processor& processor) : document (processor.document), area (processor)
 {
-    for (auto* child : std::initializer_list<Component*> { &area, &value, &delay, &smooth, &slant, &loop, &run, &polyadic })
+    for (auto* child :
+         std::initializer_list<Component*> { &area, &value, &delay, &smooth, &slant, &loop, &run, &polyadic })
         addAndMakeVisible (child);
 }
 

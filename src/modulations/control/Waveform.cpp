@@ -13,7 +13,8 @@ float Waveform::frameResponse()
 {
     const auto values = processor.getParameterValues();
     pulseSeconds = 0.1f * values.delay + (0.15f * values.smooth + 0.05f);
-    displaySeconds = 3.0f * values.loop + ((39.9f * values.delay / 20.0f + 0.1f) + (59.91f * values.smooth / 60.0f + 0.09f));
+    displaySeconds =
+        3.0f * values.loop + ((39.9f * values.delay / 20.0f + 0.1f) + (59.91f * values.smooth / 60.0f + 0.09f));
     update();
     return displaySeconds;
 }
@@ -47,7 +48,8 @@ void Waveform::update()
         });
 
     constexpr std::array dashes { 2.0f, 2.0f };
-    juce::PathStrokeType (1.0f).createDashedStroke (inputCurve, trace ([this] (int point) { return getPulse (point); }), dashes.data(), static_cast<int> (dashes.size()));
+    juce::PathStrokeType (1.0f).createDashedStroke (inputCurve, trace ([this] (int point) { return getPulse (point); }),
+                                                    dashes.data(), static_cast<int> (dashes.size()));
     repaint();
 }
 
@@ -59,8 +61,10 @@ void Waveform::paint (juce::Graphics& g)
 }
 
 ControlWaveformArea::ControlWaveformArea (Processor& processor)
-    : PreviewArea (processor, makePreviewTimeAxis ({ 1, 2, 5, 10 }, 50.0f, 0.001f, false), makePreviewValueAxis ({ 1, 100 }, 70.0f)),
-      listener (processor.document, makeCallbacks ({ ids::smooth, ids::delay, ids::loop }, [this] { updateTimeScale(); }))
+    : PreviewArea (processor, makePreviewTimeAxis ({ 1, 2, 5, 10 }, 50.0f, 0.001f, false),
+                   makePreviewValueAxis ({ 1, 100 }, 70.0f)),
+      listener (processor.document,
+                makeCallbacks ({ ids::smooth, ids::delay, ids::loop }, [this] { updateTimeScale(); }))
 {
 }
 

@@ -31,20 +31,20 @@ std::unique_ptr<juce::Drawable> makeEnvelopeIcon (float topStart, float topEnd)
 Editor::Editor (Processor& processor)
     : document (processor.document),
       area (processor),
-      hold (document, ids::hold, Button::Settings::framed (5), makeEnvelopeIcon (0.6f, 0.6f), makeEnvelopeIcon (0.4f, 0.8f)),
-      spaceBar (*this, juce::KeyPress::spaceKey, [this] (bool isHeld) { trigger.setToggleState (isHeld, juce::sendNotification); })
+      hold (document, ids::hold, Button::Settings::framed (5), makeEnvelopeIcon (0.6f, 0.6f),
+            makeEnvelopeIcon (0.4f, 0.8f)),
+      spaceBar (*this, juce::KeyPress::spaceKey,
+                [this] (bool isHeld) { trigger.setToggleState (isHeld, juce::sendNotification); })
 {
-    for (auto* child : std::initializer_list<Component*> { &area, &slant, &time, &trigger, &amplitude, &delay, &repeats, &ease, &hold, &chance, &infRepeat, &polyadic })
+    for (auto* child : std::initializer_list<Component*> { &area, &slant, &time, &trigger, &amplitude, &delay, &repeats,
+                                                           &ease, &hold, &chance, &infRepeat, &polyadic })
         addAndMakeVisible (child);
 
     setWantsKeyboardFocus (true);
     addKeyListener (this);
 }
 
-Editor::~Editor()
-{
-    removeKeyListener (this);
-}
+Editor::~Editor() { removeKeyListener (this); }
 
 void Editor::resized()
 {

@@ -29,7 +29,8 @@ private:
 
     Document& document;
     WaveformArea area;
-    Transparent<Button> trigger { document, ids::trigger, Button::Settings::standard().asMomentary(), icons::playIcon(), icons::pause() };
+    Transparent<Button> trigger { document, ids::trigger, Button::Settings::standard().asMomentary(), icons::playIcon(),
+                                  icons::pause() };
     WithLabel<Slider> time { 27, document, ids::time };
     WithLabel<Slider> slant { 27, document, ids::slant };
     WithLabel<Slider> ease { 25, document, ids::ease };

@@ -13,7 +13,9 @@ Waveform::Waveform (Processor& previewed)
     : CurvePreview (4, { -0.5f, 1.5f }, 1.0f),
       processor (previewed),
       seed (makeSeed (&previewed)),
-      listener (previewed.document, makeCallbacks ({ ids::slant, ids::repeats, ids::chance, ids::ease, ids::infiniteRepeat, ids::polyadic }, [this] { update(); }))
+      listener (previewed.document,
+                makeCallbacks ({ ids::slant, ids::repeats, ids::chance, ids::ease, ids::infiniteRepeat, ids::polyadic },
+                               [this] { update(); }))
 {
 }
 
@@ -78,12 +80,15 @@ void Waveform::paintMarker (juce::Graphics& g, float point) const
     const auto x = getX (point);
 
     g.setColour (getLookAndFeel().findColour (juce::Slider::trackColourId));
-    g.drawDashedLine ({ x, markerMarginPixels, x, static_cast<float> (getHeight()) - markerMarginPixels }, dashes.data(), static_cast<int> (dashes.size()), 2.0f);
+    g.drawDashedLine ({ x, markerMarginPixels, x, static_cast<float> (getHeight()) - markerMarginPixels },
+                      dashes.data(), static_cast<int> (dashes.size()), 2.0f);
 }
 
 WaveformArea::WaveformArea (Processor& processor)
-    : PreviewArea (processor, makePreviewTimeAxis ({ 1, 2, 5, 10, 100 }, 20.0f, 0.0001f, true), makePreviewValueAxis ({ 1, 10 }, 80.0f)),
-      listener (processor.document, makeCallbacks ({ ids::time, ids::delay, ids::amplitude, ids::hold }, [this] { graduations.xAxis.setRange (waveform.frameEnvelope()); }))
+    : PreviewArea (processor, makePreviewTimeAxis ({ 1, 2, 5, 10, 100 }, 20.0f, 0.0001f, true),
+                   makePreviewValueAxis ({ 1, 10 }, 80.0f)),
+      listener (processor.document, makeCallbacks ({ ids::time, ids::delay, ids::amplitude, ids::hold },
+                                                   [this] { graduations.xAxis.setRange (waveform.frameEnvelope()); }))
 {
 }
 } // namespace kiv::peak

@@ -11,7 +11,8 @@ struct Waveform final : CurvePreview
 {
     explicit Waveform (Processor& previewed);
 
-    /** Chooses the time span so that the whole envelope shows, with room on both sides. Returns it, counted from the trigger. */
+    /** Chooses the time span so that the whole envelope shows, with room on both sides. Returns it, counted from the
+     * trigger. */
     juce::Range<float> frameEnvelope();
 
     void update() override;

@@ -15,12 +15,17 @@ constexpr int heightWithBroadSlider = 220;
 Editor::Editor (Processor& processor, const ChannelInfos& channelInfos)
     : document (processor.document),
       graduations ({ .steps = { 1, 5, 10, 100 }, .minimumSpacing = 20.0f, .tickLength = 0.04f },
-                   { .steps = { 1, 6, 1000 }, .horizontal = false, .reversed = true, .minimumSpacing = 30.0f, .tickLength = 0.125f }),
+                   { .steps = { 1, 6, 1000 },
+                     .horizontal = false,
+                     .reversed = true,
+                     .minimumSpacing = 30.0f,
+                     .tickLength = 0.125f }),
       visualization (document, channelInfos),
       parameterListener (document, { { ids::trim, [this] (float decibels) { showTrim (decibels); } },
                                      { ids::distance, [this] (float distance) { showDistance (distance); } } })
 {
-    for (auto* child : std::initializer_list<Component*> { &graduations, &visualization, &gainSlider, &trimSlider, &muffleSlider, &distanceSlider })
+    for (auto* child : std::initializer_list<Component*> { &graduations, &visualization, &gainSlider, &trimSlider,
+                                                           &muffleSlider, &distanceSlider })
         addAndMakeVisible (child);
 }
 
@@ -40,7 +45,8 @@ void Editor::showDistance (float distance)
 void Editor::resized()
 {
     auto area = getLocalBounds();
-    auto strip = area.removeFromBottom (ResponsiveDesign::getContainerHeight (*this) > tallestWithoutStrip ? stripHeight : 0);
+    auto strip =
+        area.removeFromBottom (ResponsiveDesign::getContainerHeight (*this) > tallestWithoutStrip ? stripHeight : 0);
     strip = strip.withTrimmedTop (5).withTrimmedLeft (10).withTrimmedRight (3);
 
     for (auto* slider : { &trimSlider, &muffleSlider, &distanceSlider })
@@ -50,6 +56,7 @@ void Editor::resized()
     visualization.setBounds (area);
 
     const auto isBroad = area.getHeight() >= heightWithBroadSlider;
-    gainSlider.setBounds (area.withSizeKeepingCentre (isBroad ? 70 : 40, std::max (0, area.getHeight() - (isBroad ? 40 : 20))));
+    gainSlider.setBounds (
+        area.withSizeKeepingCentre (isBroad ? 70 : 40, std::max (0, area.getHeight() - (isBroad ? 40 : 20))));
 }
 } // namespace kiv::gain

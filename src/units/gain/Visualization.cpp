@@ -49,10 +49,12 @@ void Visualization::paintSlab (juce::Graphics& g, int channel, float decibels, f
 
     // The lower corners lie below the edge.
     juce::Path slab;
-    slab.addRoundedRectangle ((area.getWidth() - width) * depth, top, width, area.getHeight() - top + cornerSize, cornerSize);
+    slab.addRoundedRectangle ((area.getWidth() - width) * depth, top, width, area.getHeight() - top + cornerSize,
+                              cornerSize);
 
     const auto colour = channelInfos.getChannelColour (channel);
-    g.setGradientFill (juce::ColourGradient::vertical (colour.withAlpha (1.0f / static_cast<float> (channel + 2)), colour.withAlpha (0.0f), area));
+    g.setGradientFill (juce::ColourGradient::vertical (colour.withAlpha (1.0f / static_cast<float> (channel + 2)),
+                                                       colour.withAlpha (0.0f), area));
     g.fillPath (slab);
 }
 } // namespace kiv::gain

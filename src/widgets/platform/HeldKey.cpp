@@ -3,7 +3,9 @@
 namespace kiv
 {
 HeldKey::HeldKey (juce::Component& focusOwner, int keyCode, std::function<void (bool)> heldChanged)
-    : isDown ([keyCode] { return juce::KeyPress::isKeyCurrentlyDown (keyCode); }), owner (focusOwner), onChange (std::move (heldChanged))
+    : isDown ([keyCode] { return juce::KeyPress::isKeyCurrentlyDown (keyCode); }),
+      owner (focusOwner),
+      onChange (std::move (heldChanged))
 {
     juce::Desktop::getInstance().addFocusChangeListener (this);
 }

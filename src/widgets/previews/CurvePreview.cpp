@@ -26,7 +26,8 @@ juce::Path CurvePreview::trace (const std::function<float (int)>& getValue) cons
 
     for (int point = 0; point < getNumPoints(); ++point)
     {
-        const juce::Point place (getX (static_cast<float> (point)), juce::jmap (getValue (point), valueRange.getStart(), valueRange.getEnd(), bottom, margin));
+        const juce::Point place (getX (static_cast<float> (point)), juce::jmap (getValue (point), valueRange.getStart(),
+                                                                                valueRange.getEnd(), bottom, margin));
 
         if (point == 0)
             curve.startNewSubPath (place);
@@ -48,7 +49,8 @@ std::uint32_t CurvePreview::makeSeed (const void* processor)
     return static_cast<std::uint32_t> (reinterpret_cast<std::uintptr_t> (processor)) * 43892357u;
 }
 
-GraduationComponent::Settings makePreviewTimeAxis (std::vector<int> steps, float spacing, float textTolerance, bool textAtTickStart)
+GraduationComponent::Settings makePreviewTimeAxis (std::vector<int> steps, float spacing, float textTolerance,
+                                                   bool textAtTickStart)
 {
     auto axis = makeGridAxis (std::move (steps), spacing);
     axis.text = { .show = true,

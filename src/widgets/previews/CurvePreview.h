@@ -62,6 +62,7 @@ struct PreviewArea : juce::Component
 };
 
 /** The axes of a preview: lines across the whole area, numbered along the time only. */
-GraduationComponent::Settings makePreviewTimeAxis (std::vector<int> steps, float spacing, float textTolerance, bool textAtTickStart);
+GraduationComponent::Settings makePreviewTimeAxis (std::vector<int> steps, float spacing, float textTolerance,
+                                                   bool textAtTickStart);
 GraduationComponent::Settings makePreviewValueAxis (std::vector<int> steps, float spacing);
 } // namespace kiv
