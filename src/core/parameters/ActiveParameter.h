@@ -16,6 +16,8 @@ struct ActiveParameter : BoolParameter
     /** The voice's gain, and the two parameters that place it. Any may be null. */
     void link (FloatParameter* voiceGain, FloatParameter* firstPlacement, FloatParameter* secondPlacement) noexcept;
 
+    FloatParameter* getVoiceGain() const noexcept { return gain; }
+
     bool isMetaParameter() const override { return true; }
 
 private:
