@@ -1,6 +1,9 @@
 #pragma once
 
+#include "editor/chain/UnitsArea.h"
+#include "editor/modulation/ScrollableModulationGraphEditor.h"
 #include "engine/MainProcessor.h"
+#include "widgets/layout/StretchableSeparator.h"
 
 namespace kiv::common
 {
@@ -9,7 +12,16 @@ namespace kiv::common
 */
 struct MainEditor : juce::Component
 {
-    /** The value stores the position of the divider between the units and the sources. */
+    /** The value stores the position of the divider between the units and the sources. An empty one is filled in,
+        so a patch's comes from getViewPropertyAsValue.
+    */
     MainEditor (MainProcessor& processor, juce::Value dividerValue);
+
+    void resized() override;
+
+private:
+    UnitsArea unitsArea;
+    ScrollableModulationGraphEditor modulationPane;
+    ModuleAreaSeparator divider;
 };
 } // namespace kiv::common

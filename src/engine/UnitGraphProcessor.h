@@ -14,6 +14,10 @@ struct UnitGraphProcessor final : ModuleGraphProcessor
     /** In the order of the chain. */
     std::vector<UnitProcessorWrapper*> getUnits() const { return getModulesAs<UnitProcessorWrapper>(); }
 
+    /** A UnitGraphEditor, which the caller owns. */
+    juce::AudioProcessorEditor* createEditor() override;
+    bool hasEditor() const override { return true; }
+
     void prepare (float sampleRate) override;
 
     /** Mixes the inputs to the number of outputs, then runs every unit in place. */

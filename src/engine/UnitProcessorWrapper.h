@@ -19,6 +19,10 @@ struct UnitProcessorWrapper final : ModuleProcessorWrapper
     UnitSnapshotController& getSnapshotController() noexcept { return snapshotController; }
     juce::AudioProcessorParameter* getBypassParameter() const override { return &bypassReader.getParameter(); }
 
+    /** A UnitEditorWrapper, which the caller owns. */
+    juce::AudioProcessorEditor* createEditor() override;
+    bool hasEditor() const override { return true; }
+
     // Audio thread. Only its own parameter bypasses a unit.
     void process (IOBlocks buffers, juce::MidiBuffer& midi) override;
     void processBypassed (IOBlocks buffers, juce::MidiBuffer& midi) override { process (buffers, midi); }

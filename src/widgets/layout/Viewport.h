@@ -18,3 +18,13 @@ private:
     void showScrollBarsBriefly();
     void timerCallback() override;
 };
+
+namespace kiv
+{
+/** Has the nearest Viewport, if there is one, show a child of its viewed component. */
+inline void scrollIntoView (const juce::Component& child)
+{
+    if (auto* viewport = child.findParentComponentOfClass<::Viewport>())
+        viewport->scrollToMakeVisible (child);
+}
+} // namespace kiv

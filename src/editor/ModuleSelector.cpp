@@ -1,0 +1,45 @@
+#include "editor/ModuleSelector.h"
+
+#include "widgets/controls/OverlayParent.h"
+#include "widgets/look/LookAndFeel.h"
+#include "widgets/pickers/CallOutBoxCallback.h"
+
+namespace kiv::common
+{
+ModuleSelector::ModuleSelector (Registry types) : IconButtonGrid (describeButtons (types, this), {}) {}
+
+std::vector<IconButtonGrid::ButtonInfo> ModuleSelector::describeButtons (Registry types, ModuleSelector* selector)
+{
+    std::vector<ButtonInfo> infos;
+
+    for (const auto* type : types)
+        infos.push_back ({ type->displayName, "*" + type->displayName + "*    " + type->description, type->makeIcon,
+                           [selector, type] { selector->onClick (type->identifier); } });
+
+    return infos;
+}
+
+void ModuleSelector::launch (const std::shared_ptr<juce::Component>& content, juce::Component& button, Choice choose)
+{
+    auto* editor = findOverlayParent (button);
+
+    if (editor == nullptr)
+        return;
+
+    // The box cannot leave the window, and a low window must not cut off a row of types.
+    constexpr auto boxBorders = 40;
+    content->setSize (content->getWidth(), std::min (content->getHeight(), editor->getHeight() - boxBorders));
+
+    auto& box = CallOutBoxCallback::launchAsynchronously (
+        content, editor->getLocalArea (&button, button.getLocalBounds()), editor);
+    box.setLookAndFeel (&LookAndFeel::getCallOutInstance());
+
+    onClick = [&box, survivor = SafePointer<juce::Component> (&button), choose = std::move (choose)] (auto& type)
+    {
+        box.dismiss();
+
+        if (survivor != nullptr)
+            choose (type);
+    };
+}
+} // namespace kiv::common
