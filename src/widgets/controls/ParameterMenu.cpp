@@ -119,10 +119,10 @@ juce::String makeParameterTooltip (const FloatParameter& parameter)
     return "*" + parameter.getName (longestName) + "*    " + parameter.getDescription();
 }
 
-juce::Path makeMappingOutline (const juce::Path& shape, bool isLearning)
+juce::Path makeMappingOutline (const juce::Path& shape, bool isLearning, float thickness)
 {
     constexpr std::array dashes { 2.0f, 2.0f };
-    const juce::PathStrokeType stroke (2.0f);
+    const juce::PathStrokeType stroke (thickness);
     juce::Path outline;
 
     if (isLearning)

@@ -38,5 +38,5 @@ void toggleLock (MappableParameter&);
 juce::String makeParameterTooltip (const FloatParameter&);
 
 /** The mark around a mapped control, to be filled: dashed, or solid while a MIDI learn waits for the parameter. */
-juce::Path makeMappingOutline (const juce::Path& shape, bool isLearning);
+juce::Path makeMappingOutline (const juce::Path& shape, bool isLearning, float thickness = 2.0f);
 } // namespace kiv

@@ -119,7 +119,4 @@ private:
     std::unique_ptr<CursorPanel> panel;
     std::unique_ptr<CursorsListView> listView;
 };
-
-/** SHIFT adds the cursor, CTRL toggles it, and a plain click selects nothing else. */
-void selectByClick (juce::SelectedItemSet<Cursor*>&, Cursor&, const juce::ModifierKeys&);
 } // namespace kiv
