@@ -1,6 +1,7 @@
 #include "engine/GainMeterAudioProcessor.h"
 
 #include "core/parameters/Traits.h"
+#include "engine/StageEditor.h"
 
 namespace kiv::common
 {
@@ -34,6 +35,7 @@ ModuleDescription describeStage (const juce::Identifier& type, const juce::Strin
         .makeParameters = std::move (makeParameters),
         .createProcessor = [] (ProcessorSettings settings, Document& document, const juce::File&)
         { return std::make_unique<GainMeterProcessor> (settings, document); },
+        .createEditor = createStageEditor,
     };
 }
 } // namespace

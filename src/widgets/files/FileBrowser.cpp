@@ -7,7 +7,7 @@
 namespace kiv
 {
 FileBrowser::FileBrowser (const juce::String& filePattern, OpenFunction openFile,
-                          juce::RecentlyOpenedFilesList* recentFiles)
+                          const juce::RecentlyOpenedFilesList* recentFiles)
     : juce::Button ({}),
       wildcard (filePattern),
       onOpen (std::move (openFile)),

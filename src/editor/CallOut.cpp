@@ -1,0 +1,23 @@
+#include "editor/CallOut.h"
+
+#include "widgets/controls/OverlayParent.h"
+#include "widgets/look/LookAndFeel.h"
+#include "widgets/pickers/CallOutBoxCallback.h"
+
+namespace kiv::common
+{
+juce::CallOutBox& showCallOut (std::shared_ptr<juce::Component> panel, juce::Component& button)
+{
+    constexpr auto marginX = 20, marginY = 36;
+
+    auto* editor = findOverlayParent (button);
+    auto& parent = editor != nullptr ? *editor : *button.getTopLevelComponent();
+    const auto room = parent.getLocalBounds().reduced (marginX, marginY);
+    panel->setSize (std::min (panel->getWidth(), room.getWidth()), std::min (panel->getHeight(), room.getHeight()));
+
+    auto& box = CallOutBoxCallback::launchAsynchronously (
+        std::move (panel), parent.getLocalArea (&button, button.getLocalBounds()), &parent);
+    box.setLookAndFeel (&LookAndFeel::getCallOutInstance());
+    return box;
+}
+} // namespace kiv::common
