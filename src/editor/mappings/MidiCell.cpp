@@ -86,9 +86,9 @@ void MidiCell::addControlItem (juce::PopupMenu& menu, const juce::String& text, 
 {
     const auto isCurrent = parameter->getMidiControl() == &control;
 
-    menu.addItem (text, isCurrent || control.getConnectedParameter() == nullptr, isCurrent,
-                  makeAction ([&control, isCurrent] (ParameterNode node)
-                              { assignOrRemove (node, control, isCurrent); }));
+    menu.addItem (
+        text, isCurrent || control.getConnectedParameter() == nullptr, isCurrent,
+        makeAction ([&control, isCurrent] (ParameterNode node) { assignOrRemove (node, control, isCurrent); }));
 }
 
 void MidiCell::learningStarted (MidiControls::Learner& learner)

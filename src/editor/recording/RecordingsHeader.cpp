@@ -34,7 +34,8 @@ void RecordingsHeader::resized()
 void RecordingsHeader::showFolderMenu()
 {
     juce::PopupMenu menu;
-    menu.addItem ("Open Folder", [folder = juce::File (fileManager.getRecordingDirectory())] { revealToUser (folder); });
+    menu.addItem ("Open Folder",
+                  [folder = juce::File (fileManager.getRecordingDirectory())] { revealToUser (folder); });
     menu.showMenuAsync (juce::PopupMenu::Options().withTargetComponent (this).withMousePosition());
 }
 

@@ -92,8 +92,7 @@ void Sidebar::resized()
 void Sidebar::layOutStages (juce::Rectangle<int>& area)
 {
     const auto band = area.withTrimmedLeft (3).withTrimmedRight (12);
-    const auto centre = [&] (const Component& stage)
-    { return band.getX() + (band.getWidth() - stage.getWidth()) / 2; };
+    const auto centre = [&] (const Component& stage) { return band.getX() + (band.getWidth() - stage.getWidth()) / 2; };
 
     inputEditor.setTopLeftPosition (centre (inputEditor), area.getY());
     outputEditor.setTopLeftPosition (centre (outputEditor), area.getBottom() - outputEditor.getHeight());

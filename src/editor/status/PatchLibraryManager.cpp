@@ -41,7 +41,7 @@ void addBelow (const juce::File& folder, Entry& entry, std::vector<std::filesyst
             if (isNew && child->second.children.empty())
                 entry.children.erase (child);
         }
-        else if (file.getFileExtension() == patchFileExtension)
+        else if (file.getFileExtension().substring (1) == patchExtension)
         {
             entry.children[file.getFileName()] = leaf;
         }

@@ -22,8 +22,8 @@ VUMetersComponent::VUMetersComponent (LevelMeters& levels, const ChannelInfos& i
         const auto name = infos.getChannelName (channel);
 
         if (channel == 0 && firstIsSum)
-            meters.add (std::make_unique<MinimalVUMeterComponent> (state, colour.withMultipliedAlpha (sumOpacity),
-                                                                   name, rangeDb));
+            meters.add (std::make_unique<MinimalVUMeterComponent> (state, colour.withMultipliedAlpha (sumOpacity), name,
+                                                                   rangeDb));
         else
             meters.add (std::make_unique<VUMeterComponent> (state, colour, name, rangeDb, showGraduation));
 

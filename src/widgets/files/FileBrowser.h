@@ -14,7 +14,8 @@ struct FileBrowser : juce::Button
     using OpenFunction = std::function<void (const juce::File&)>;
 
     /** The list of recent files may be null; otherwise it must outlive the browser. */
-    FileBrowser (const juce::String& filePattern, OpenFunction openFile, const juce::RecentlyOpenedFilesList* recentFiles);
+    FileBrowser (const juce::String& filePattern, OpenFunction openFile,
+                 const juce::RecentlyOpenedFilesList* recentFiles);
 
     /** The suffix ends the tooltip. A file that does not exist shows as untitled. */
     void setCurrentFile (const juce::File& file, const juce::String& suffix = {});
