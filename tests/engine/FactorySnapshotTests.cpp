@@ -23,7 +23,8 @@ test::Signal makePhrase()
 
         const auto seconds = sample++ / rate;
         const auto age = std::fmod (seconds, noteSeconds);
-        const auto hertz = juce::MidiMessage::getMidiNoteInHertz (notes[static_cast<size_t> (seconds / noteSeconds) % notes.size()]);
+        const auto hertz =
+            juce::MidiMessage::getMidiNoteInHertz (notes[static_cast<size_t> (seconds / noteSeconds) % notes.size()]);
         const auto saw = 2.0 * std::fmod (age * hertz, 1.0) - 1.0;
         return static_cast<float> ((0.3 * saw + breath (rate)) * std::exp (-6.0 * age));
     };
@@ -85,7 +86,7 @@ TEST_P (FactorySnapshots, EachNamesRealParametersInRangeAndDiffersFromTheOthers)
     EXPECT_EQ (settings.size(), size_t { numSlots });
 }
 
-TEST_P (FactorySnapshots, EachIsAudibleDistinctAndSafeAndSoIsEveryMorphToTheNext)
+TEST_P (FactorySnapshots, EachIsAudibleDistinctAndAtASafeLevel)
 {
     const auto type = GetParam()->identifier;
     const auto input = test::generate (makePhrase(), static_cast<int> (3.0 * sampleRate));
@@ -98,18 +99,16 @@ TEST_P (FactorySnapshots, EachIsAudibleDistinctAndSafeAndSoIsEveryMorphToTheNext
 
     std::vector<test::Samples> heard;
 
-    for (int slot = 0; slot <= numSlots; ++slot)
+    for (int slot = 0; slot < numSlots; ++slot)
     {
         SCOPED_TRACE (slot);
-        unit.getSnapshotController().loadSnapshot (slot % numSlots);
-
-        for (const auto& channel : rig.render ({ input, input }))
-            EXPECT_LT (test::peak (channel), 1.0f);
+        unit.getSnapshotController().loadSnapshot (slot);
+        rig.render ({ input, input });
 
         const auto output = rig.render ({ input, input });
-        const auto change = toDecibels (std::hypot (test::rms (output[0]), test::rms (output[1])) / std::sqrt (2.0f) / test::rms (input));
+        const auto change = toDecibels (std::hypot (test::rms (output[0]), test::rms (output[1])) / std::sqrt (2.0f)
+                                        / test::rms (input));
         const auto peak = std::max (test::peak (output[0]), test::peak (output[1]));
-        printf ("LEVEL %s %d %.1f peak %.1f wet %.1f\n", type.toString().toRawUTF8(), slot, change, toDecibels (peak), toDecibels(getDistance(output[0], input)/test::rms(input)));
 
         EXPECT_LT (toDecibels (peak), -1.0f);
         EXPECT_LT (change, 4.0f);
@@ -118,7 +117,7 @@ TEST_P (FactorySnapshots, EachIsAudibleDistinctAndSafeAndSoIsEveryMorphToTheNext
         // The analyser's snapshots are views: they leave the sound alone.
         if (type == juce::Identifier ("KIVViz"))
             EXPECT_EQ (output[0], input);
-        else if (slot < numSlots)
+        else
             for (const auto& other : heard)
                 EXPECT_GT (getDistance (output[0], other), 0.03f * test::rms (input));
 
@@ -126,6 +125,48 @@ TEST_P (FactorySnapshots, EachIsAudibleDistinctAndSafeAndSoIsEveryMorphToTheNext
     }
 }
 
-INSTANTIATE_TEST_SUITE_P (Units, FactorySnapshots, testing::ValuesIn (common::getUnitRegistry().begin(), common::getUnitRegistry().end()),
+TEST_P (FactorySnapshots, NoMorphBetweenTwoOfThemClips)
+{
+    const auto input = test::generate (makePhrase(), static_cast<int> (2.0 * sampleRate));
+
+    test::Rig rig;
+    auto& unit = rig.addUnit (GetParam()->identifier);
+
+    if (GetParam() == &play::description)
+        recordPhrase (rig, unit);
+
+    for (int from = 0; from < numSlots; ++from)
+    {
+        for (int to = from + 1; to < numSlots; ++to)
+        {
+            for (const auto slot : { from, to })
+            {
+                unit.getSnapshotController().loadSnapshot (slot);
+
+                for (const auto& channel : rig.render ({ input, input }))
+                    EXPECT_LT (test::peak (channel), 1.0f) << "to " << slot << " in the pair " << from << ", " << to;
+            }
+        }
+    }
+}
+
+TEST (FactoryFeedback, EveryTailDiesAway)
+{
+    for (const auto* type : { "KIVComb", "KIVPitch", "KIVTime" })
+    {
+        for (int slot = 0; slot < numSlots; ++slot)
+        {
+            test::Rig rig;
+            rig.set (rig.processor, common::mainIds::morphTime, 0.0f);
+            rig.addUnit (type).getSnapshotController().loadSnapshot (slot);
+            rig.render (test::noise (0.2f), 2.0);
+            rig.settle (14.0);
+            EXPECT_LT (toDecibels (test::peak (rig.render (test::silence(), 1.5)[0])), -60.0f) << type << " " << slot;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P (Units, FactorySnapshots,
+                          testing::ValuesIn (common::getUnitRegistry().begin(), common::getUnitRegistry().end()),
                           [] (const auto& unit) { return unit.param->identifier.toString().toStdString(); });
 } // namespace kiv

@@ -123,7 +123,13 @@ void SmoothedParameter::recall (float realTarget, float incrementPerBlock) noexc
     const auto wasElsewhere = isRamping() || std::abs (wanted.start - getValue()) > smallestRamp;
 
     if (wanted.increment > 0.0f && (mustMove || wasElsewhere) && startRamp (wanted))
+    {
+        // A voice that is switched on must not sound with its old settings while the smoothing catches up.
+        if (presets.start || presets.increment)
+            requestJump (presets.start.value_or (wanted.target));
+
         rampStarting (realTarget);
+    }
 
     setFromOutside = false;
 }

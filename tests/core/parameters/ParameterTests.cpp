@@ -118,8 +118,8 @@ TEST_F (Parameter, AVoiceFadesInAndOutOnTheSpot)
     recall (1.0f, 96.0f);
     patch.run();
     EXPECT_TRUE (patch["active"].isOn());
-    EXPECT_LT (patch["gain"].getValue(), 0.001f);
-    EXPECT_NEAR (patch["pitch"].getRealValue(), 96.0f, 0.001f);
+    EXPECT_LT (patch["gain"].getSmoothedValue(), 0.001f);
+    EXPECT_EQ (patch["pitch"].getSmoothedValue(), patch["pitch"].convertTo0to1 (96.0f));
 
     patch.run (second);
     EXPECT_EQ (patch["gain"].getRealValue(), 0.0f);
