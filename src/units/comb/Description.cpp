@@ -2,7 +2,7 @@
 
 #include "core/parameters/ActiveParameter.h"
 #include "core/parameters/CombinedTexts.h"
-#include "units/comb/Processor.h"
+#include "units/comb/Editor.h"
 #include "widgets/Icons.h"
 
 namespace kiv::comb
@@ -91,5 +91,7 @@ const ModuleDescription description {
     .defaultAspectRatio = 0.9f,
     .minimumEditorBounds = { 150, 150 },
     .maximumEditorBounds = { 6000, 6000 },
+    .createEditor = [] (ModuleProcessor& processor, const ChannelInfos& channelInfos)
+    { return std::make_unique<Editor> (dynamic_cast<Processor&> (processor), channelInfos); },
 };
 } // namespace kiv::comb

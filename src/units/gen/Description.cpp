@@ -2,7 +2,7 @@
 
 #include "core/parameters/ActiveParameter.h"
 #include "core/parameters/CombinedTexts.h"
-#include "units/gen/Processor.h"
+#include "units/gen/Editor.h"
 #include "widgets/Icons.h"
 
 namespace kiv::gen
@@ -128,5 +128,7 @@ const ModuleDescription description {
     .defaultAspectRatio = 0.6f,
     .minimumEditorBounds = { 150, 150 },
     .maximumEditorBounds = { 4000, 3000 },
+    .createEditor = [] (ModuleProcessor& processor, const ChannelInfos& channelInfos)
+    { return std::make_unique<Editor> (dynamic_cast<Processor&> (processor), channelInfos); },
 };
 } // namespace kiv::gen

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "units/comb/Partials.h"
+#include "units/comb/Processor.h"
+
+namespace kiv::comb
+{
+/** The partials of every filter that is on, with the values that it runs with. Message thread only.
+
+    There may be thousands of lines, each with a gradient, so they are blended straight into an image, which is kept
+    until one of them changes.
+*/
+struct Visualization final : juce::Component, private Notifier::GraphicalListener
+{
+    using Range = juce::NormalisableRange<float>;
+
+    explicit Visualization (const Processor&);
+
+    void setColour (size_t filter, juce::Colour);
+
+    // What the field's axes span, with the unit's transposition and decay scale taken in.
+    void setPitchRange (const Range&);
+    void setDecayRange (const Range&);
+
+    void paint (juce::Graphics&) override;
+
+private:
+    void notifierChanged() override { invalidate(); }
+    void invalidate();
+    void render (float lineWidth);
+    std::vector<Partial> getPartials (size_t filter) const;
+
+    const Processor& processor;
+    Range pitchRange, decayRange;
+    std::array<juce::Colour, numFilters> colours;
+
+    /** In physical pixels. */
+    juce::Image image;
+    bool imageIsStale = true;
+};
+} // namespace kiv::comb
