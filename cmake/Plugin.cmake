@@ -1,20 +1,12 @@
 # kiv_plugin, the library of src/plugin, and the formats that JUCE wraps round it (kiv_plugin_VST3, kiv_plugin_AAX).
 
 file(GLOB_RECURSE pluginSources CONFIGURE_DEPENDS src/plugin/*.cpp)
-if(NOT pluginSources)
-    return()
-endif()
-
-# JUCE leaves AAX out where it cannot build it, as on Linux.
-if(EXISTS "${PROJECT_SOURCE_DIR}/src/plugin/Processor.cpp")
-    set(pluginFormats FORMATS VST3 AAX)
-endif()
 
 # Writing the manifest runs the plug-in. What a sanitizer finds there belongs in a test's report, not in a failed build.
 string(COMPARE EQUAL "${KIV_SANITIZERS}" "" writeManifest)
 
 juce_add_plugin(kiv_plugin
-    ${pluginFormats}
+    FORMATS VST3 AAX # JUCE leaves AAX out where it cannot build it, as on Linux.
     PRODUCT_NAME "${KIV_PRODUCT_NAME}"
     COMPANY_NAME "${KIV_COMPANY_NAME}"
     COMPANY_EMAIL "${KIV_SUPPORT_ADDRESS}"
@@ -30,10 +22,6 @@ juce_add_plugin(kiv_plugin
 target_sources(kiv_plugin PRIVATE ${pluginSources})
 target_link_libraries(kiv_plugin PUBLIC kiv PRIVATE kiv_warnings)
 target_precompile_headers(kiv_plugin REUSE_FROM kiv)
-
-if(NOT TARGET kiv_plugin_VST3)
-    return()
-endif()
 
 get_target_property(KIV_VST3_BUNDLE kiv_plugin_VST3 JUCE_PLUGIN_ARTEFACT_FILE)
 set(KIV_VST3_BUNDLE "$<GENEX_EVAL:${KIV_VST3_BUNDLE}>")

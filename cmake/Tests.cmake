@@ -20,11 +20,7 @@ if(KIV_SANITIZERS)
     set_source_files_properties(tests/support/AllocationGuard.cpp PROPERTIES COMPILE_DEFINITIONS KIV_SANITIZED=1)
 endif()
 
-foreach(shell kiv_plugin kiv_app)
-    if(TARGET ${shell})
-        target_link_libraries(kiv_test_support INTERFACE $<LINK_ONLY:${shell}>)
-    endif()
-endforeach()
+target_link_libraries(kiv_test_support INTERFACE $<LINK_ONLY:kiv_plugin> $<LINK_ONLY:kiv_app>)
 
 add_executable(kiv_tests ${testSources})
 target_link_libraries(kiv_tests PRIVATE kiv_test_support)
@@ -35,14 +31,9 @@ target_link_libraries(kiv_bench PRIVATE kiv_test_support benchmark::benchmark)
 target_precompile_headers(kiv_bench REUSE_FROM kiv_test_support)
 
 # Some tests load the plug-in or start the program. They find them from their own folder.
-if(TARGET kiv_plugin_VST3)
-    add_dependencies(kiv_tests kiv_plugin_VST3)
-    set(vst3Path "$<PATH:RELATIVE_PATH,${KIV_VST3_BUNDLE},$<TARGET_FILE_DIR:kiv_tests>>")
-endif()
-if(TARGET kiv_program)
-    add_dependencies(kiv_tests kiv_program)
-    set(programPath "$<PATH:RELATIVE_PATH,$<TARGET_FILE:kiv_program>,$<TARGET_FILE_DIR:kiv_tests>>")
-endif()
+add_dependencies(kiv_tests kiv_plugin_VST3 kiv_program)
+set(vst3Path "$<PATH:RELATIVE_PATH,${KIV_VST3_BUNDLE},$<TARGET_FILE_DIR:kiv_tests>>")
+set(programPath "$<PATH:RELATIVE_PATH,$<TARGET_FILE:kiv_program>,$<TARGET_FILE_DIR:kiv_tests>>")
 set_source_files_properties(tests/support/Products.cpp PROPERTIES
     COMPILE_DEFINITIONS "KIV_VST3_PATH=\"${vst3Path}\";KIV_PROGRAM_PATH=\"${programPath}\"")
 
@@ -57,7 +48,7 @@ file(GENERATE OUTPUT "${PROJECT_BINARY_DIR}/TestSuites.cmake" CONTENT "
     include([[${PROJECT_SOURCE_DIR}/cmake/DiscoverSuites.cmake]])")
 set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${PROJECT_BINARY_DIR}/TestSuites.cmake")
 
-if(KIV_VALIDATE_VST3 AND KIV_ON_DEBIAN AND TARGET kiv_plugin_VST3)
+if(KIV_VALIDATE_VST3 AND KIV_ON_DEBIAN)
     set(validator "${KIV_CACHE_FOLDER}/vst3-validator")
     add_custom_target(kiv_validator ALL
         COMMAND "${PROJECT_SOURCE_DIR}/scripts/build-validator.sh" "${validator}"

@@ -18,13 +18,6 @@ bool isAllowedScale (float scale)
     return scale >= ScaleFactorSaver::smallestScale && scale <= ScaleFactorSaver::largestScale;
 }
 
-void describe (juce::ApplicationCommandInfo& info, const juce::String& name, const juce::String& description,
-               const juce::String& category, int key, int modifiers = 0)
-{
-    info.setInfo (name, description, category, 0);
-    info.addDefaultKeypress (key, modifiers);
-}
-
 void randomizeControlUnderMouse()
 {
     auto* component = juce::Desktop::getInstance().getMainMouseSource().getComponentUnderMouse();
@@ -33,6 +26,13 @@ void randomizeControlUnderMouse()
         control->randomize();
 }
 } // namespace
+
+void describeCommand (juce::ApplicationCommandInfo& info, const juce::String& name, const juce::String& description,
+               const juce::String& category, int key, int modifiers)
+{
+    info.setInfo (name, description, category, 0);
+    info.addDefaultKeypress (key, modifiers);
+}
 
 SharedCommands::SharedCommands (juce::UndoManager& patchUndoManager, WireViewManager& wireView,
                                 const ScaleFactorSaver& scaleSaver, WireKey wireKeyBehaviour)
@@ -53,19 +53,19 @@ void SharedCommands::getCommandInfo (juce::CommandID id, juce::ApplicationComman
     switch (id)
     {
         case commands::zoomIn:
-            describe (info, "Zoom In", "Zoom in", "View", '=', commandKey);
+            describeCommand (info, "Zoom In", "Zoom in", "View", '=', commandKey);
             info.setActive (isAllowedScale (currentScale * zoomStep));
             break;
 
         case commands::zoomOut:
-            describe (info, "Zoom Out", "Zoom out", "View", '-', commandKey);
+            describeCommand (info, "Zoom Out", "Zoom out", "View", '-', commandKey);
             info.setActive (isAllowedScale (currentScale / zoomStep));
             break;
 
         case commands::resetZoom:
         {
             const auto isDefault = juce::approximatelyEqual (currentScale, scale.getDefaultScale());
-            describe (info, "Reset Zoom", "Reset zoom to default", "View", '0', commandKey);
+            describeCommand (info, "Reset Zoom", "Reset zoom to default", "View", '0', commandKey);
             info.setActive (! isDefault);
             info.setTicked (isDefault);
             break;
@@ -74,7 +74,7 @@ void SharedCommands::getCommandInfo (juce::CommandID id, juce::ApplicationComman
         case commands::undo:
         {
             const auto text = "Undo " + undoManager.getUndoDescription();
-            describe (info, text, text, "Edit", 'z', commandKey);
+            describeCommand (info, text, text, "Edit", 'z', commandKey);
             info.setActive (undoManager.canUndo());
             break;
         }
@@ -82,19 +82,19 @@ void SharedCommands::getCommandInfo (juce::CommandID id, juce::ApplicationComman
         case commands::redo:
         {
             const auto text = "Redo " + undoManager.getRedoDescription();
-            describe (info, text, text, "Edit", 'z', commandKey | shiftKey);
+            describeCommand (info, text, text, "Edit", 'z', commandKey | shiftKey);
             info.setActive (undoManager.canRedo());
             break;
         }
 
         case commands::showWires:
-            describe (info, "Show modulation wires", "Shows all connected modulation wires", "View", 'w');
+            describeCommand (info, "Show modulation wires", "Shows all connected modulation wires", "View", 'w');
             info.flags |= juce::ApplicationCommandInfo::wantsKeyUpDownCallbacks;
             info.setTicked (wires.isShowingAllWires());
             break;
 
         case commands::randomize:
-            describe (info, "Randomize control", "Randomizes control under mouse cursor", "Edit", 'r');
+            describeCommand (info, "Randomize control", "Randomizes control under mouse cursor", "Edit", 'r');
             break;
 
         default:

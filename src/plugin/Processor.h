@@ -46,6 +46,9 @@ struct Processor final : private TeardownLock, private SettingsLoader, kiv::comm
     void process (kiv::IODynBuffers<kiv::Float> buffers, juce::MidiBuffer& midi) override;
     kiv::FloatParameter* getBypassParameter() const override { return &bypass; }
 
+    bool hasEditor() const override { return true; }
+    juce::AudioProcessorEditor* createEditor() override;
+
     /** A state that failed to load is handed back as it came until a load succeeds, so that the host's project keeps
      * it. */
     void getStateInformation (juce::MemoryBlock& destination) override;

@@ -25,6 +25,10 @@ Environment::Environment()
         setEnvironmentVariable (name, {});
 
 #if JUCE_LINUX
+    // Hides the machine's sound cards and its JACK server: tests must neither depend on them nor be heard.
+    setEnvironmentVariable ("ALSA_CONFIG_PATH", "/dev/null");
+    setEnvironmentVariable ("JACK_DEFAULT_SERVER", "kiv-" + juce::Uuid().toString().substring (0, 8));
+
     // JUCE does the same in an application. With no window manager it sets properties that the display has never heard
     // of, and Xlib's own handler would end the process.
     XSetErrorHandler ([] (Display*, XErrorEvent*) { return 0; });

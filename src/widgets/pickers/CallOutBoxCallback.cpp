@@ -2,6 +2,16 @@
 
 namespace kiv::common
 {
+struct CallOutBoxCallback::Box final : juce::CallOutBox
+{
+    Box (CallOutBoxCallback& owner, juce::Rectangle<int> area, juce::Component* boxParent)
+        : CallOutBox (*owner.content, area, boxParent), holder (owner)
+    {
+    }
+
+    CallOutBoxCallback& holder;
+};
+
 juce::CallOutBox& CallOutBoxCallback::launchAsynchronously (std::shared_ptr<juce::Component> content,
                                                             juce::Rectangle<int> area, juce::Component* parent,
                                                             bool keepOpenInBackground)
@@ -22,7 +32,7 @@ juce::CallOutBox& CallOutBoxCallback::launchAsynchronously (std::shared_ptr<juce
 CallOutBoxCallback::CallOutBoxCallback (std::shared_ptr<juce::Component> shown, juce::Rectangle<int> area,
                                         juce::Component* boxParent)
     : content (std::move (shown)),
-      box (std::make_unique<juce::CallOutBox> (*content, area, boxParent)),
+      box (std::make_unique<Box> (*this, area, boxParent)),
       parent (boxParent)
 {
     if (parent != nullptr)
@@ -41,7 +51,19 @@ void CallOutBoxCallback::timerCallback()
         box->dismiss();
 }
 
-void CallOutBoxCallback::componentBeingDeleted (juce::Component&)
+void CallOutBoxCallback::destroyAllIn (juce::Component& root)
+{
+    // By index and from the top: a box takes itself, and perhaps others, out of the list.
+    for (auto index = root.getNumChildComponents(); --index >= 0;)
+    {
+        if (auto* open = dynamic_cast<Box*> (root.getChildComponent (index)))
+            open->holder.destroyBox();
+        else if (auto* child = root.getChildComponent (index))
+            destroyAllIn (*child);
+    }
+}
+
+void CallOutBoxCallback::destroyBox()
 {
     // The box refers to the content, so it goes first. Deleting it also ends its modal state.
     stopTimer();

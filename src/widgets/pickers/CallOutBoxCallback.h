@@ -17,14 +17,21 @@ struct CallOutBoxCallback : juce::ModalComponentManager::Callback, private juce:
     static juce::CallOutBox& launchAsynchronously (std::shared_ptr<juce::Component> content, juce::Rectangle<int> area,
                                                    juce::Component* parent, bool keepOpenInBackground = false);
 
+    /** Destroys every such box below a component now, with its content, which may refer to what is about to die. */
+    static void destroyAllIn (juce::Component& root);
+
     ~CallOutBoxCallback() override;
 
 private:
+    struct Box;
+
     CallOutBoxCallback (std::shared_ptr<juce::Component>, juce::Rectangle<int> area, juce::Component* boxParent);
+
+    void destroyBox();
 
     void modalStateFinished (int) override {}
     void timerCallback() override;
-    void componentBeingDeleted (juce::Component&) override;
+    void componentBeingDeleted (juce::Component&) override { destroyBox(); }
 
     std::shared_ptr<juce::Component> content;
     std::unique_ptr<juce::CallOutBox> box;

@@ -1,0 +1,151 @@
+#include "plugin/Editor.h"
+
+#include "editor/shell/EditorSize.h"
+#include "widgets/pickers/CallOutBoxCallback.h"
+
+namespace plugin
+{
+using namespace kiv::common;
+
+namespace
+{
+constexpr auto windowStateKey = "windowState-plugin";
+constexpr int noSize = -1;
+constexpr juce::uint8 bypassShadeAlpha = 0x99;
+
+/** Empty unless the text holds a position and a size. */
+juce::Rectangle<int> parseStoredSize (const juce::String& windowState)
+{
+    auto tokens = juce::StringArray::fromTokens (windowState, false);
+    tokens.removeEmptyStrings();
+
+    const auto first = tokens[0].startsWithIgnoreCase ("fs") ? 1 : 0;
+    return { tokens[first + 2].getIntValue(), tokens[first + 3].getIntValue() };
+}
+} // namespace
+
+juce::AudioProcessorEditor* Processor::createEditor() { return new Editor (*this); }
+
+Editor::Editor (Processor& pluginProcessor)
+    : Opaque (pluginProcessor),
+      owner (pluginProcessor),
+      title (owner),
+      bypassShade (findColour (juce::ResizableWindow::backgroundColourId).withAlpha (bypassShadeAlpha)),
+      logo (owner.settings),
+      statusBar (owner),
+      mainEditor (owner, owner.document.getViewPropertyAsValue (ids::modulationPaneHeight)),
+      bypassListener (owner.document, { { ids::bypass, [this] (float on) { bypassShade.setVisible (on > 0.0f); } } })
+{
+    addAndMakeVisible (title);
+    addAndMakeVisible (logo);
+    addAndMakeVisible (mainEditor);
+    addChildComponent (errorPanel);
+    addAndMakeVisible (statusBar);
+    addChildComponent (dropHighlight);
+    addChildComponent (bypassShade);
+    bypassShade.setVisible (owner.getBypassParameter()->isOn());
+
+    resizeCorner.setAlwaysOnTop (true);
+    addAndMakeVisible (resizeCorner);
+
+    takeInitialSize();
+    showLoadingError();
+
+    setWantsKeyboardFocus (true);
+    addKeyListener (owner.commandManager.getKeyMappings());
+
+    owner.document.addListener (this);
+    owner.addLoadingErrorListener (this);
+    mappingsWindowOpener.emplace (owner, mainEditor, statusBar.mappingsButton);
+}
+
+Editor::~Editor()
+{
+    CallOutBoxCallback::destroyAllIn (*this);
+    owner.settings.setValue (windowStateKey, getBounds().toString());
+
+    owner.removeLoadingErrorListener (this);
+    owner.document.removeListener (this);
+}
+
+void Editor::takeInitialSize()
+{
+    const auto stored = parseStoredSize (owner.settings.getValue (windowStateKey));
+    const auto wanted = stored.isEmpty() ? mainEditor.getLocalBounds() : stored;
+    const auto workArea = editorSize::getWorkArea();
+
+    setSize (std::min (wanted.getWidth(), workArea.getWidth()), std::min (wanted.getHeight(), workArea.getHeight()));
+    setResizable (true, false);
+    editorSize::applyLimits (*this);
+}
+
+void Editor::resized()
+{
+    constexpr int bandHeight = 65;
+    constexpr int cornerSize = StatusBarComponent::resizeCornerSize;
+
+    auto area = getLocalBounds();
+    dropHighlight.setBounds (area);
+    bypassShade.setBounds (area);
+    resizeCorner.setBounds (getLocalBounds().removeFromBottom (cornerSize).removeFromRight (cornerSize));
+    statusBar.setBounds (area.removeFromBottom (StatusBar::height));
+
+    const auto band = area.removeFromTop (bandHeight);
+    title.setBounds (band.reduced (10, 17));
+    logo.placeAtRightEndOf (band.reduced (10));
+
+    area.removeFromTop (5);
+    mainEditor.setBounds (area);
+    errorPanel.setBounds (area.withSizeKeepingCentre (area.getWidth() / 2, area.getHeight() / 2));
+
+    storeSizeInPatch();
+}
+
+void Editor::storeSizeInPatch()
+{
+    if (! patchKeepsSize)
+        return;
+
+    owner.document.setProperty (ids::editorWidth, getWidth());
+    owner.document.setProperty (ids::editorHeight, getHeight());
+}
+
+void Editor::documentLoaded (kiv::Document& document)
+{
+    const int width = document.getProperty (ids::editorWidth);
+    const int height = document.getProperty (ids::editorHeight);
+
+    patchKeepsSize = true;
+    loadedSize.reset();
+
+    if (width != noSize && height != noSize)
+        loadedSize.emplace (std::clamp (width, editorSize::minimumWidth, editorSize::maximum),
+                            std::clamp (height, editorSize::minimumHeight, editorSize::maximum));
+
+    triggerAsyncUpdate();
+}
+
+void Editor::handleAsyncUpdate()
+{
+    if (const auto size = std::exchange (loadedSize, std::nullopt))
+        setSize (size->getWidth(), size->getHeight());
+
+    showLoadingError();
+}
+
+void Editor::showLoadingError()
+{
+    const auto error = owner.getLoadingError();
+
+    if (error)
+    {
+        // The panel sizes itself to a new message.
+        const auto place = errorPanel.getBounds();
+        errorPanel.setMessage (*error);
+        errorPanel.setBounds (place);
+    }
+
+    errorPanel.setVisible (error.has_value());
+    mainEditor.setVisible (! error);
+}
+} // namespace plugin
