@@ -125,7 +125,8 @@ void MainWindow::layOutTitleBar (int margin)
     logo.placeAtRightEndOf (area);
 
     if (const auto* button = getMaximiseButton())
-        menuBar.setBounds (button->getBounds().reduced (0, 3).withX (button->getRight() + 15).withWidth (getMenuBarWidth()));
+        menuBar.setBounds (
+            button->getBounds().reduced (0, 3).withX (button->getRight() + 15).withWidth (getMenuBarWidth()));
 
     // The title stays in the middle, and gives up words before it runs into the menus.
     const auto inset = std::max (logo.getWidth(), menuBar.getRight() - margin);

@@ -4,8 +4,8 @@
 #include "app/Menus.h"
 #include "editor/SharedCommands.h"
 #include "editor/shell/PatchDropTarget.h"
-#include "editor/shell/WindowLook.h"
 #include "editor/shell/WindowLogo.h"
+#include "editor/shell/WindowLook.h"
 #include "widgets/layout/Centered.h"
 #include "widgets/look/TitleComponent.h"
 

@@ -157,7 +157,8 @@ void MainWindow::takeScreenshot()
             getFileManager().getDialogs().showWarning ("Saving error", "Could not write to the specified file.");
     };
 
-    screenshotChooser = std::make_unique<juce::FileChooser> ("Save screenshot", juce::File(), "*.png", true, false, this);
+    screenshotChooser =
+        std::make_unique<juce::FileChooser> ("Save screenshot", juce::File(), "*.png", true, false, this);
     screenshotChooser->launchAsync (Browser::saveMode | Browser::canSelectFiles | Browser::warnAboutOverwriting, save);
 }
 

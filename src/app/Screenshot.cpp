@@ -9,7 +9,7 @@ bool saveScreenshot (juce::Component& component, const juce::File& file)
     constexpr float scale = 4.0f;
 
     const auto image = component.createComponentSnapshot (component.getLocalBounds(), true, scale);
-    return kiv::writeFileSafely (file,
-                                 [&] (auto& stream) { return juce::PNGImageFormat().writeImageToStream (image, stream); });
+    return kiv::writeFileSafely (file, [&] (auto& stream)
+                                 { return juce::PNGImageFormat().writeImageToStream (image, stream); });
 }
 } // namespace app

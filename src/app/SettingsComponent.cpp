@@ -51,7 +51,8 @@ void SettingsComponent::resized()
     const auto itemHeight = deviceSelector.getItemHeight();
 
     // In line with the selector's own controls.
-    muteButton.setBounds (header.proportionOfWidth (0.35f), itemHeight / 2, header.proportionOfWidth (0.6f), itemHeight);
+    muteButton.setBounds (header.proportionOfWidth (0.35f), itemHeight / 2, header.proportionOfWidth (0.6f),
+                          itemHeight);
 
     viewport.setBounds (area);
     deviceSelector.setSize (std::max (0, area.getWidth() - viewport.getScrollBarThickness()), area.getHeight());

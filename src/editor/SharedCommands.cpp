@@ -28,7 +28,7 @@ void randomizeControlUnderMouse()
 } // namespace
 
 void describeCommand (juce::ApplicationCommandInfo& info, const juce::String& name, const juce::String& description,
-               const juce::String& category, int key, int modifiers)
+                      const juce::String& category, int key, int modifiers)
 {
     info.setInfo (name, description, category, 0);
     info.addDefaultKeypress (key, modifiers);

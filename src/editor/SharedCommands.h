@@ -8,7 +8,8 @@
 namespace kiv::common
 {
 /** Fills in a command's texts and its default key. */
-void describeCommand (juce::ApplicationCommandInfo& info, const juce::String& name, const juce::String& description, const juce::String& category, int key, int modifiers = 0);
+void describeCommand (juce::ApplicationCommandInfo& info, const juce::String& name, const juce::String& description,
+                      const juce::String& category, int key, int modifiers = 0);
 
 /** The commands that the plug-in and the program both have: zoom, undo, wires and randomising a control.
     A shell's command target passes on to it whatever is not its own. Message thread.

@@ -27,9 +27,9 @@ StatusBar::StatusBar (MainProcessor& processor, juce::ApplicationCommandManager&
 {
     showWiresButton.setCommandToTrigger (&commandManager, commands::showWires, false);
 
-    for (auto* child : std::initializer_list<Component*> { &loadMeter, &undoRedoButtons, &zoomButtons, &tooltipArea,
-                                                           &showWiresButton, &mappingsButton, &patchBrowser,
-                                                           &openButton, &saveAsButton, &newButton })
+    for (auto* child :
+         std::initializer_list<Component*> { &loadMeter, &undoRedoButtons, &zoomButtons, &tooltipArea, &showWiresButton,
+                                             &mappingsButton, &patchBrowser, &openButton, &saveAsButton, &newButton })
         addAndMakeVisible (child);
 }
 

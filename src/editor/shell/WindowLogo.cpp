@@ -1,7 +1,7 @@
 #include "editor/shell/WindowLogo.h"
 
-#include "editor/about/AboutWindow.h"
 #include "editor/CallOut.h"
+#include "editor/about/AboutWindow.h"
 #include "editor/update/UpdateDialog.h"
 
 namespace kiv::common

@@ -31,9 +31,7 @@ juce::CallOutBox& CallOutBoxCallback::launchAsynchronously (std::shared_ptr<juce
 
 CallOutBoxCallback::CallOutBoxCallback (std::shared_ptr<juce::Component> shown, juce::Rectangle<int> area,
                                         juce::Component* boxParent)
-    : content (std::move (shown)),
-      box (std::make_unique<Box> (*this, area, boxParent)),
-      parent (boxParent)
+    : content (std::move (shown)), box (std::make_unique<Box> (*this, area, boxParent)), parent (boxParent)
 {
     if (parent != nullptr)
         parent->addComponentListener (this);
