@@ -47,9 +47,6 @@ VoiceArea::VoiceArea (Document& unitDocument, const ChannelInfos& channels, Sett
     {
         addChildComponent (field);
         field->addChangeListener (this);
-
-        // The cursors also change size when the field's panel does.
-        field->getFirst()->addComponentListener (this);
     }
 
     if (secondField != nullptr)
@@ -76,10 +73,7 @@ VoiceArea::VoiceArea (Document& unitDocument, const ChannelInfos& channels, Sett
 VoiceArea::~VoiceArea()
 {
     for (auto* field : getFields())
-    {
-        field->getFirst()->removeComponentListener (this);
         field->removeChangeListener (this);
-    }
 }
 
 void VoiceArea::addDisplay (juce::Component& display, bool visible)
@@ -106,7 +100,21 @@ void VoiceArea::resized()
     for (auto* field : getFields())
         field->setBounds (getLocalBounds());
 
-    layOutOverField();
+    const auto cursorBounds = getShownField().getFirst()->getBounds();
+
+    graduations.setBounds (cursorBounds);
+    getXAxis().setBounds (getValueArea());
+
+    for (auto* display : displays)
+        display->setBounds (cursorBounds);
+
+    valueAreaChanged();
+
+    if (ResponsiveDesign::getContainerHeight (*this) >= containerHeightForControls)
+        layOutControls();
+    else
+        for (auto* control : controls)
+            control->setBounds ({});
 }
 
 std::vector<Cursors*> VoiceArea::getFields()
@@ -128,27 +136,7 @@ void VoiceArea::showChosenField()
     if (secondField != nullptr)
         graduations.setSecondaryActive (showsSecondField());
 
-    layOutOverField();
     shownFieldChanged();
-}
-
-void VoiceArea::layOutOverField()
-{
-    const auto cursorBounds = getShownField().getFirst()->getBounds();
-
-    graduations.setBounds (cursorBounds);
-    getXAxis().setBounds (getValueArea());
-
-    for (auto* display : displays)
-        display->setBounds (cursorBounds);
-
-    valueAreaChanged();
-
-    if (ResponsiveDesign::getContainerHeight (*this) >= containerHeightForControls)
-        layOutControls();
-    else
-        for (auto* control : controls)
-            control->setBounds ({});
 }
 
 void VoiceArea::updateColours()

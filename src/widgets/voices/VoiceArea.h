@@ -13,7 +13,7 @@ namespace kiv
     A unit derives from it, adds its displays and controls, and ends its constructor with refresh().
     Message thread only.
 */
-struct VoiceArea : Opaque<juce::Component>, private juce::ChangeListener, private juce::ComponentListener
+struct VoiceArea : Opaque<juce::Component>, private juce::ChangeListener
 {
     /** What travels along the horizontal axis with the pointer. */
     enum class XIndicator
@@ -96,11 +96,9 @@ protected:
 
 private:
     void changeListenerCallback (juce::ChangeBroadcaster*) override { updateColours(); }
-    void componentMovedOrResized (juce::Component&, bool, bool) override { layOutOverField(); }
 
     std::vector<Cursors*> getFields();
     void showChosenField();
-    void layOutOverField();
     void updateColours();
 
     const juce::Identifier spread;
