@@ -27,7 +27,7 @@ Cursors::Cursors (Document& unitDocument, juce::OwnedArray<Cursor>&& cursors, co
     }
 
     panel = std::make_unique<CursorPanel> (*this);
-    listView = std::make_unique<CursorsListView> (*this, panel->getListButton());
+    listView = std::make_unique<CursorsListView> (*this, *panel);
     listView->setAlwaysOnTop (true);
 
     addChildComponent (lasso);

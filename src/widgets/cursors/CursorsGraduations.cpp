@@ -8,8 +8,11 @@ constexpr float inactiveOpacity = 0.1f;
 
 void redirect (std::optional<GraduationValueIndicator>& indicator, Cursors* field)
 {
-    if (indicator)
-        indicator->follow (field);
+    if (! indicator)
+        return;
+
+    indicator->indicationCleared();
+    indicator->follow (field);
 }
 } // namespace
 

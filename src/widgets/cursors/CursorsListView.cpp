@@ -1,6 +1,7 @@
 #include "widgets/cursors/CursorsListView.h"
 
 #include "widgets/Icons.h"
+#include "widgets/cursors/CursorPanel.h"
 #include "widgets/cursors/CursorsListRow.h"
 
 namespace kiv
@@ -11,13 +12,14 @@ constexpr int rowHeight = 20, topMargin = 10, bottomMargin = 2;
 constexpr int satelliteColumnWidth = 15;
 } // namespace
 
-CursorsListView::CursorsListView (Cursors& owner, juce::Button& panelToggle)
+CursorsListView::CursorsListView (Cursors& owner, CursorPanel& coveredPanel)
     : field (owner),
+      panel (coveredPanel),
       addButton ("Add cursor", Button::Settings::icon (0), icons::plusBold()),
       toggleButton ("Show/hide list view", Button::Settings::icon (0), icons::list(), {}, true)
 {
     addButton.onClick = [this] { field.addCursor(); };
-    toggleButton.getToggleStateValue().referTo (panelToggle.getToggleStateValue());
+    toggleButton.getToggleStateValue().referTo (panel.getListButton().getToggleStateValue());
     toggleButton.onStateChange = [this] { setVisible (toggleButton.getToggleState()); };
 
     for (auto& header : headers)
@@ -57,6 +59,8 @@ void CursorsListView::update()
     if (! rows.empty())
         updateHeaders();
 
+    // It would show through, and wires would end at its controls.
+    panel.setVisible (rows.empty());
     fitIntoParent();
     resized();
 }

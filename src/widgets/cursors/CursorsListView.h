@@ -12,8 +12,8 @@ struct CursorsListView : juce::Component, private juce::ChangeListener
 {
     struct Row;
 
-    /** The list is shown while the toggle is on. */
-    CursorsListView (Cursors& owner, juce::Button& panelToggle);
+    /** The list takes the panel's place while the panel's toggle is on. */
+    CursorsListView (Cursors& owner, CursorPanel& coveredPanel);
     ~CursorsListView() override;
 
     void paint (juce::Graphics&) override;
@@ -33,6 +33,7 @@ private:
     void fitIntoParent();
 
     Cursors& field;
+    CursorPanel& panel;
     Button addButton, toggleButton;
     std::array<juce::Label, numSliders> headers;
     juce::Component content;
