@@ -53,9 +53,10 @@ TEST_F (GenEditor, ADraggedGeneratorSoundsAndGlowsAtItsCursor)
 TEST_F (GenEditor, AWireMovesTheGlowButNotTheCursor)
 {
     const auto thumb = getCursor (0).getThumbCentre();
-    test::Rig::wire (rig.addSource ("KIVControl", { { "amp", 1.0f } }), unit, ids::frequency[0], 0.25f);
+    test::Rig::wire (rig.addSource ("KIVControl", { { "amp", 1.0f } }), unit, ids::frequency[0], 0.5f);
     rig.settle (1.0);
 
+    // A control at its highest gives one half.
     const auto expectedX = thumb.x + 0.25f * static_cast<float> (area.getValueArea().getWidth());
     EXPECT_TRUE (test::pumpUntil ([&] { return getGlow() && std::abs (getGlow()->centre.x - expectedX) < 2.0f; }));
     EXPECT_EQ (getCursor (0).getThumbCentre(), thumb);
