@@ -2,6 +2,7 @@
 
 #include "editor/chain/UnitsArea.h"
 #include "editor/modulation/ScrollableModulationGraphEditor.h"
+#include "editor/sidebar/Sidebar.h"
 #include "engine/MainProcessor.h"
 #include "widgets/layout/StretchableSeparator.h"
 
@@ -20,8 +21,11 @@ struct MainEditor : juce::Component
     void resized() override;
 
 private:
+    void childBoundsChanged (juce::Component* child) override;
+
     UnitsArea unitsArea;
     ScrollableModulationGraphEditor modulationPane;
     ModuleAreaSeparator divider;
+    Sidebar sidebar;
 };
 } // namespace kiv::common

@@ -1,5 +1,8 @@
 #include "engine/UnitProcessorWrapper.h"
 
+#include "core/Identifiers.h"
+#include "core/document/StoredValue.h"
+#include "core/text/Parsing.h"
 #include "patch/FileManager.h"
 
 namespace kiv::common
@@ -55,6 +58,17 @@ UnitProcessorWrapper::UnitProcessorWrapper (const ModuleDescription& type, Globa
       snapshotController (unitDocument)
 {
     randomizeParameter.onUserPress = [this] { snapshotController.rememberForUndo(); };
+}
+
+Error UnitProcessorWrapper::setState (juce::ValueTree state)
+{
+    // Clamped like any other value, a slot that does not exist would recall the last one over the saved sound.
+    auto selection = state.getChildWithProperty (attributes::id, unitIds::snapshot.toString());
+
+    if (readNumber (selection[attributes::value]) > UnitDocument::numSnapshots + storedValueTolerance)
+        selection.setProperty (attributes::value, 0.0, nullptr);
+
+    return ModuleProcessorWrapper::setState (std::move (state));
 }
 
 juce::File UnitProcessorWrapper::getPatchFile() const { return fileManager.getCurrentFile(); }

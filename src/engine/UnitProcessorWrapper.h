@@ -19,6 +19,8 @@ struct UnitProcessorWrapper final : ModuleProcessorWrapper
     UnitSnapshotController& getSnapshotController() noexcept { return snapshotController; }
     juce::AudioProcessorParameter* getBypassParameter() const override { return &bypassReader.getParameter(); }
 
+    Error setState (juce::ValueTree state) override;
+
     /** A UnitEditorWrapper, which the caller owns. */
     juce::AudioProcessorEditor* createEditor() override;
     bool hasEditor() const override { return true; }
