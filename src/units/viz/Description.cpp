@@ -2,7 +2,7 @@
 
 #include "core/parameters/Traits.h"
 #include "core/text/Formatting.h"
-#include "units/viz/Processor.h"
+#include "units/viz/Editor.h"
 #include "widgets/Icons.h"
 
 namespace kiv::viz
@@ -106,5 +106,7 @@ const ModuleDescription description {
     .defaultAspectRatio = 1.0f,
     .minimumEditorBounds = { 150, 150 },
     .maximumEditorBounds = { 4000, 3000 },
+    .createEditor = [] (ModuleProcessor& processor, const ChannelInfos& channelInfos)
+    { return std::make_unique<Editor> (dynamic_cast<Processor&> (processor), channelInfos); },
 };
 } // namespace kiv::viz

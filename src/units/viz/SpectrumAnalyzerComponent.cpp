@@ -1,0 +1,158 @@
+#include "units/viz/SpectrumAnalyzerComponent.h"
+
+#include "core/dsp/Notes.h"
+#include "core/text/Formatting.h"
+#include "units/viz/FitInto.h"
+
+namespace kiv::viz
+{
+namespace
+{
+constexpr float fewestDraggedSemitones = 1.0f;
+constexpr int concertPitchNote = 69;
+
+GraduationComponent::Settings makeFrequencyAxis()
+{
+    auto settings =
+        ZoomablePane::makeGrid ({ 2, 6, 12 }, [] (float note) { return formatFrequency (noteToHertz (note), 0.0f); });
+    settings.stepOffset = concertPitchNote;
+    settings.tickThickness = 0.125f;
+    return settings;
+}
+
+GraduationComponent::Settings makeLevelAxis()
+{
+    auto settings =
+        ZoomablePane::makeGrid ({ 2, 6, 12 }, [] (float decibels) { return formatDecibels (decibels, true); });
+    settings.horizontal = false;
+    settings.reversed = true;
+    settings.text.atTickStart = true;
+    return settings;
+}
+
+GraduationComponent::Settings makeTimeAxis()
+{
+    auto settings =
+        ZoomablePane::makeGrid ({ 5, 10, 50 }, [] (float seconds) { return formatTimeWithUnits (seconds, 0.0f); });
+    settings.horizontal = false;
+    settings.minimumSpacing = 100.0f;
+    settings.text.maximumRank = 3;
+    settings.text.marginX = 2.0f;
+    return settings;
+}
+} // namespace
+
+SpectrumAnalyzerComponent::SpectrumAnalyzerComponent (Document& unitDocument, SpectrumAnalyzerProcessor& spectra,
+                                                      const ChannelInfos& infos)
+    : ZoomablePane (unitDocument, "spectrum",
+                    { ids::spectrumFRange, ids::spectrumFOffset, fewestDraggedSemitones, false }),
+      analyzer (spectra),
+      curves (analyzer, infos),
+      spectrogram (analyzer, infos),
+      graduations (makeFrequencyAxis(), makeLevelAxis(), makeTimeAxis(), 0.0f),
+      channelSelector (document.getPropertyAsValue (ids::fftEnabled), analyzer.getNumChannels(), infos,
+                       &document.getUndoManager()),
+      rangeListener (document,
+                     makeCallbacks ({ ids::spectrumMin, ids::spectrumMax, ids::spectrumFRange, ids::spectrumFOffset },
+                                    [this] { showRanges(); })),
+      modeListener (document, makeCallbacks ({ ids::spectrogramToggle }, [this] { showMode(); }))
+{
+    // The sum is only a line.
+    for (int channel = 0; channel < analyzer.getNumChannels(); ++channel)
+        curves.addCurve ({ .channel = channel,
+                           .colour = infos.getChannelColour (channel),
+                           .fillOpacity = channel > 0 ? 0.5f : 0.0f });
+
+    graduations.setAlpha (0.5f);
+    addAndMakeVisible (graduations);
+    addSurface (spectrogram);
+    addChildComponent (curves);
+    addSurface (hud);
+
+    for (auto* control : std::initializer_list<Component*> { &sizeBox, &channelSelector, &levelSlider,
+                                                             &spectrogramButton, &smoothSlider, &releaseSlider })
+        addControl (*control);
+
+    levelSlider.setTooltip ("Amplitude range");
+    channelSelector.addListener (this);
+    analyzer.addChangeListener (this);
+}
+
+SpectrumAnalyzerComponent::~SpectrumAnalyzerComponent() { analyzer.removeChangeListener (this); }
+
+void SpectrumAnalyzerComponent::resized()
+{
+    constexpr auto boxRowHeight = 30, sliderWidth = 110, sliderHeight = 15;
+
+    for (auto* layer : std::initializer_list<Component*> { &graduations, &spectrogram, &curves, &hud })
+        layer->setBounds (getLocalBounds());
+
+    showTimeSpan();
+
+    auto area = layOutFrame();
+    const auto box = fitInto (area, 80, 25, juce::Justification::topRight);
+    sizeBox.setBounds (box);
+
+    const auto button = fitInto (area.withRight (box.getX() - controlGap), 25, 25, juce::Justification::topRight);
+    spectrogramButton.setBounds (button);
+
+    auto topRow =
+        area.removeFromTop (boxRowHeight).withRight (button.getX() - controlGap).withHeight (channelButtonSize);
+    channelSelector.setBounds (topRow.removeFromLeft (channelSelector.getNumChannels() * channelButtonSize));
+
+    smoothSlider.setBounds (area.removeFromTop (sliderHeight).removeFromRight (sliderWidth));
+    releaseSlider.setBounds (area.removeFromTop (sliderHeight).removeFromRight (sliderWidth));
+    levelSlider.setBounds (fitInto (area, 15, 120, juce::Justification::bottomRight));
+}
+
+void SpectrumAnalyzerComponent::wheelTurned (const juce::MouseWheelDetails& wheel)
+{
+    constexpr auto speed = 0.25f;
+
+    const auto narrowing = (wheel.isReversed ? -speed : speed) * wheel.deltaY;
+    nudge (ids::spectrumMin, narrowing);
+    nudge (ids::spectrumMax, -narrowing);
+
+    const auto& offset = document.getParameter (ids::spectrumFOffset);
+    const auto& range = document.getParameter (ids::spectrumFRange);
+    const auto pannedOffset = std::clamp (offset.getValue() - speed * wheel.deltaX * range.getValue(), 0.0f, 1.0f);
+    dragger.setVisibleRange (offset.convertFrom0to1 (pannedOffset), range.getRealValue());
+}
+
+void SpectrumAnalyzerComponent::channelEnabledChanged (MultipleChannelSelectorComponent&, int channel, bool enabled)
+{
+    if (analyzer.getSpectrum (channel).enabled.exchange (enabled) == enabled)
+        return;
+
+    hud.refreshLayout();
+    curves.refresh();
+}
+
+void SpectrumAnalyzerComponent::showRanges()
+{
+    const auto notes = showVisibleRange();
+    const SpectrumRanges ranges { getValue (ids::spectrumMin), getValue (ids::spectrumMax), notes.getStart(),
+                                  notes.getLength() };
+
+    graduations.xAxis.setRange (notes);
+    graduations.yAxis.setStartAndEnd (ranges.minDb, ranges.maxDb);
+    curves.setRanges (ranges);
+    spectrogram.setRanges (ranges);
+}
+
+void SpectrumAnalyzerComponent::showMode()
+{
+    const auto isSpectrogram = getValue (ids::spectrogramToggle) > 0.0f;
+
+    spectrogram.setVisible (isSpectrogram);
+    curves.setVisible (! isSpectrogram);
+    hud.setVisible (! isSpectrogram);
+    graduations.yAxis.setAlpha (isSpectrogram ? graduations.thirdOpacity : 1.0f);
+    graduations.thirdAxis->setAlpha (isSpectrogram ? 1.0f : graduations.thirdOpacity);
+}
+
+void SpectrumAnalyzerComponent::showTimeSpan()
+{
+    graduations.thirdAxis->setRange ({ -spectrogram.getShownSeconds(), 0.0f });
+}
+} // namespace kiv::viz
