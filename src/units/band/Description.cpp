@@ -3,6 +3,7 @@
 #include "core/parameters/ActiveParameter.h"
 #include "core/parameters/CombinedTexts.h"
 #include "units/band/BandShape.h"
+#include "units/band/Editor.h"
 #include "units/band/Processor.h"
 #include "widgets/Icons.h"
 
@@ -92,5 +93,7 @@ const ModuleDescription description {
     .defaultAspectRatio = 0.9f,
     .minimumEditorBounds = { 150, 150 },
     .maximumEditorBounds = { 6000, 6000 },
+    .createEditor = [] (ModuleProcessor& processor, const ChannelInfos& channelInfos)
+    { return std::make_unique<Editor> (dynamic_cast<Processor&> (processor), channelInfos); },
 };
 } // namespace kiv::band

@@ -2,6 +2,7 @@
 
 #include "core/parameters/ActiveParameter.h"
 #include "core/parameters/CombinedTexts.h"
+#include "units/pitch/Editor.h"
 #include "units/pitch/Processor.h"
 #include "widgets/Icons.h"
 
@@ -112,5 +113,7 @@ const ModuleDescription description {
     .defaultAspectRatio = 0.9f,
     .minimumEditorBounds = { 150, 150 },
     .maximumEditorBounds = { 4000, 3000 },
+    .createEditor = [] (ModuleProcessor& processor, const ChannelInfos& channelInfos)
+    { return std::make_unique<Editor> (dynamic_cast<Processor&> (processor), channelInfos); },
 };
 } // namespace kiv::pitch

@@ -1,6 +1,7 @@
 #include "units/time/Description.h"
 
 #include "core/parameters/CombinedTexts.h"
+#include "units/time/Editor.h"
 #include "units/time/Processor.h"
 #include "widgets/Icons.h"
 
@@ -133,5 +134,7 @@ const ModuleDescription description {
     .defaultAspectRatio = 0.9f,
     .minimumEditorBounds = { 150, 150 },
     .maximumEditorBounds = { 4000, 3000 },
+    .createEditor = [] (ModuleProcessor& processor, const ChannelInfos& channelInfos)
+    { return std::make_unique<Editor> (dynamic_cast<Processor&> (processor), channelInfos); },
 };
 } // namespace kiv::time
