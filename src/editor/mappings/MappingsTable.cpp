@@ -43,6 +43,9 @@ MappingsTable::~MappingsTable()
         automations->removeListener (this);
 
     midiControls.stopLearning();
+
+    // A cell that has the focus asks the model about its row as it is destroyed.
+    juce::ListBox::setModel (nullptr);
 }
 
 void MappingsTable::resized()

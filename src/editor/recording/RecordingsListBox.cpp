@@ -16,7 +16,13 @@ RecordingsListBox::RecordingsListBox (RecordProcessor& shownRecorder, std::funct
     recorder.addRecordListener (this);
 }
 
-RecordingsListBox::~RecordingsListBox() { recorder.removeRecordListener (this); }
+RecordingsListBox::~RecordingsListBox()
+{
+    recorder.removeRecordListener (this);
+
+    // A row that has the focus asks the model about itself as it is destroyed.
+    setModel (nullptr);
+}
 
 juce::Component* RecordingsListBox::refreshComponentForRow (int row, bool, juce::Component* existing)
 {

@@ -1,0 +1,93 @@
+#include "editor/sidebar/Sidebar.h"
+
+#include "support/Gui.h"
+#include "support/Rig.h"
+#include "widgets/displays/LevelDisplay.h"
+
+#include <gtest/gtest.h>
+
+namespace kiv::common
+{
+using namespace test;
+
+namespace
+{
+struct SidebarTest : testing::Test
+{
+    Rig rig;
+    Sidebar sidebar { rig.processor };
+    Window window { sidebar, 500, 700 };
+};
+} // namespace
+
+TEST_F (SidebarTest, ItsWidthFollowsTheChannelsAndNoControlsOverlap)
+{
+    for (const auto [numChannels, width] : { std::pair { 2, 62 }, { 8, 88 }, { 16, 88 }, { 1, 60 } })
+    {
+        rig.prepare (48000.0, numChannels, numChannels);
+        EXPECT_EQ (sidebar.getWidth(), width);
+        EXPECT_EQ (std::ssize (findAll<LevelDisplay> (sidebar)), 2 * numChannels);
+
+        for (auto* child : sidebar.getChildren())
+        {
+            EXPECT_TRUE (! child->getBounds().isEmpty() && sidebar.getLocalBounds().contains (child->getBounds()));
+
+            for (auto* other : sidebar.getChildren())
+                EXPECT_TRUE (child == other || ! child->getBounds().intersects (other->getBounds()));
+        }
+    }
+}
+
+TEST_F (SidebarTest, EachStageHasItsOwnGainAndMeters)
+{
+    auto& output = *findAll<ModuleEditorWrapper> (sidebar)[1];
+    auto& gain = find<Slider> (output);
+    click ({ gain, gain.getGeometry().getTrackPoint (0.25f) });
+    EXPECT_LT (Rig::get (rig.processor.outputStage, stageIds::gain), -20.0f);
+
+    rig.render (sine (1000.0), 2.0);
+    const auto peakOf = [] (juce::Component& stage)
+    { return find<LevelDisplay> (stage).getTooltip().fromFirstOccurrenceOf ("Peak ", false, false).getFloatValue(); };
+
+    const auto gainDb = Rig::get (rig.processor.outputStage, stageIds::gain);
+    EXPECT_TRUE (pumpUntil ([&] { return std::abs (peakOf (output) - gainDb) < 0.5f; }));
+    EXPECT_NEAR (peakOf (sidebar), 0.0f, 0.5f);
+}
+
+TEST_F (SidebarTest, OnlyAClickOnTheLimiterSetsItsDefault)
+{
+    const auto getDefault = [&] { return rig.settings.getValue (GainMeterAudioProcessor::limiterDefaultKey); };
+    auto& limiter = find<Button> (sidebar, "Limiter");
+
+    click (limiter);
+    EXPECT_EQ (getDefault(), "1");
+
+    rig.undoManager.undo();
+    ASSERT_TRUE (pumpUntil ([&] { return ! limiter.getToggleState(); }));
+    EXPECT_EQ (getDefault(), "1");
+
+    click (limiter);
+    click (limiter);
+    EXPECT_EQ (getDefault(), "0");
+}
+
+TEST_F (SidebarTest, TheDiceRandomisesThePatchAsOneUndoStep)
+{
+    auto& delay = rig.addUnit ("KIVTime");
+    Rig::set (rig.processor, { { mainIds::morphTime, 0.0f } });
+    rig.settle();
+    auto& dice = find<Button> (sidebar, "Randomize");
+    const auto before = Rig::get (delay, "mix");
+
+    click (dice);
+    rig.settle();
+    ASSERT_TRUE (pumpUntil ([&] { return ! dice.getToggleState(); }));
+    pumpFor (std::chrono::milliseconds (100));
+    EXPECT_NE (Rig::get (delay, "mix"), before);
+
+    rig.undoManager.undo();
+    rig.settle();
+    EXPECT_EQ (Rig::get (delay, "mix"), before);
+    EXPECT_EQ (Rig::get (rig.processor, mainIds::randomize), 0.0f);
+}
+} // namespace kiv::common
