@@ -33,8 +33,12 @@ void Button::ParameterAttachment::buttonClicked (juce::Button*)
         return;
 
     parameterIsOn = isOn;
-    parameter.getDocument().getUndoManager().beginNewTransaction ("toggle " + parameter.getQualifiedName()
-                                                                  + (isOn ? " on" : " off"));
+
+    // The release of a momentary button belongs to its press: undone by itself, it would leave the button held.
+    if (isOn || ! button.settings.momentary)
+        parameter.getDocument().getUndoManager().beginNewTransaction ("toggle " + parameter.getQualifiedName()
+                                                                      + (isOn ? " on" : " off"));
+
     parameter.setRealValueAsGesture (isOn ? 1.0f : 0.0f);
     button.listeners.call (&kiv::Button::Listener::valueSet, button, isOn, button.alone);
 }

@@ -52,7 +52,9 @@ struct MappingsWindowTest : testing::Test
         juce::StringArray rows;
 
         for (int row = 0; row < getTable().getNumRows(); ++row)
-            rows.add (get<juce::Label> (row, MappingsTable::parameterColumn).getText().upToFirstOccurrenceOf (" (", false, false)
+            rows.add (get<juce::Label> (row, MappingsTable::parameterColumn)
+                          .getText()
+                          .upToFirstOccurrenceOf (" (", false, false)
                       + "|" + get<juce::Label> (row, MappingsTable::automationColumn).getText() + "|"
                       + get<juce::Label> (row).getText());
 

@@ -61,8 +61,9 @@ TEST_F (ButtonTest, AMomentaryOneIsOnWhileItIsHeld)
 
     releaseMouse();
     ASSERT_TRUE (pumpUntil ([&] { return ! running.isOn(); }));
-    EXPECT_EQ (getSteps().at (0), toggleStep + " off");
-    EXPECT_EQ (getSteps().at (1), toggleStep + " on");
+    EXPECT_EQ (getSteps().at (0), toggleStep + " on");
+    history.undo();
+    EXPECT_FALSE (running.isOn());
 
     button->setEnabled (false);
     click (*button);

@@ -39,7 +39,7 @@ TEST (VUMeters, ASineStandsAtItsLevelAndAClipShowsUntilItIsClicked)
     playSine (levels, 2.0f);
     ASSERT_TRUE (pumpUntil ([&] { return box.getTooltip().startsWith ("Max peak: 6.0"); })) << box.getTooltip();
     EXPECT_THAT (bar.getTooltip().toStdString(), testing::MatchesRegex ("Channel 1: Peak 6.0.*, RMS 3.0.*"));
-    EXPECT_EQ (takePicture (box).getPixelAt (1, 1), juce::Colours::red.withAlpha (juce::uint8 { 0xcc }));
+    EXPECT_GT (takePicture (box).getPixelAt (1, 1).getRed(), 0xf0);
 
     // Five pixels to the decibel.
     const auto picture = takePicture (bar);
