@@ -1,7 +1,10 @@
 #include "patch/PatchFormat.h"
+#include "plugin/Editor.h"
+#include "support/Gui.h"
 #include "support/PluginRig.h"
 #include "support/Products.h"
 #include "support/Rig.h"
+#include "support/Subprocess.h"
 
 #include <gtest/gtest.h>
 
@@ -162,4 +165,93 @@ TEST_F (Vst3, ASlotAControllerAndTheBypassReachTheSound)
     getParameter ("Global bypass").setValue (1.0f);
     EXPECT_EQ (settledDecibels(), 0.0f);
 }
+
+#if JUCE_LINUX
+namespace
+{
+std::unique_ptr<juce::AudioProcessorEditor> openEditor (juce::AudioProcessor& processor, int x)
+{
+    std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditorIfNeeded());
+    editor->setTopLeftPosition (x, 0);
+    editor->addToDesktop (0);
+    editor->setVisible (true);
+    return editor;
+}
+
+/** Whether the screen comes to show, where the hosted editor is, what an editor of this process draws for the state.
+    The plug-in has a copy of the framework to itself, so its components cannot be looked at.
+*/
+bool comesToShow (juce::Component& hosted, const juce::MemoryBlock& state)
+{
+    PluginRig rig;
+    restoreState (rig.processor, state);
+    plugin::Editor twin (rig.processor);
+    twin.setSize (hosted.getWidth(), hosted.getHeight());
+    const auto expected = takePicture (twin);
+
+    const TemporaryFolder folder;
+    const auto file = folder.getChildFile ("screen.png");
+
+    return pumpUntil (
+        [&]
+        {
+            Subprocess::run ({ "import", "-silent", "-window", "root", "PNG24:" + file.getFullPathName() });
+            const auto seen = juce::ImageFileFormat::loadFrom (file).getClippedImage (hosted.getScreenBounds());
+            int numDifferent = 0;
+
+            for (int y = 0; y < expected.getHeight(); ++y)
+                for (int x = 0; x < expected.getWidth(); ++x)
+                    if (std::abs (seen.getPixelAt (x, y).getGreen() - expected.getPixelAt (x, y).getGreen()) > 8)
+                        ++numDifferent;
+
+            return numDifferent < expected.getWidth() * expected.getHeight() / 100;
+        });
+}
+} // namespace
+
+TEST_F (Vst3, TwoEditorsOpenResizeCloseAndReopenWhileAudioRuns)
+{
+    const auto other = createInstance();
+    prepare (*instance, blockSize);
+    prepare (*other, blockSize);
+
+    std::atomic<bool> playing { true };
+    std::thread audio (
+        [&]
+        {
+            for (const Samples block (input.begin(), input.begin() + blockSize); playing; juce::Thread::sleep (1))
+                for (auto* processor : { instance.get(), other.get() })
+                    EXPECT_TRUE (playInBlocks (*processor, block, { blockSize }) == block);
+        });
+
+    auto first = openEditor (*instance, 0), second = openEditor (*other, 950);
+    EXPECT_EQ (first->getWidth(), 1200);
+    first->setSize (900, 600);
+    second->setSize (700, 500);
+    EXPECT_TRUE (comesToShow (*first, {}));
+    EXPECT_TRUE (comesToShow (*second, {}));
+
+    first.reset();
+    first = openEditor (*instance, 0);
+    EXPECT_EQ (first->getLocalBounds(), juce::Rectangle (900, 600));
+    second.reset();
+    EXPECT_TRUE (comesToShow (*first, {}));
+
+    playing = false;
+    audio.join();
+}
+
+TEST_F (Vst3, TheEditorShowsABadStateUntilAGoodOneLoads)
+{
+    prepare (*instance, blockSize);
+    const auto good = getPluginState();
+    const juce::MemoryBlock bad ("damaged", 7);
+    const auto editor = openEditor (*instance, 0);
+
+    setPluginState (bad);
+    EXPECT_TRUE (comesToShow (*editor, bad));
+    setPluginState (good);
+    EXPECT_TRUE (comesToShow (*editor, good));
+}
+#endif
 } // namespace kiv::test

@@ -1,0 +1,189 @@
+#include "app/CommandIds.h"
+#include "app/MainWindow.h"
+#include "app/Screenshot.h"
+#include "app/SettingsComponent.h"
+#include "editor/about/AboutWindow.h"
+#include "editor/mappings/MappingsWindow.h"
+#include "support/FakeDialogs.h"
+#include "support/Gui.h"
+#include "support/Rig.h"
+#include "support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace kiv::test
+{
+namespace
+{
+using namespace common;
+
+struct MainWindow : testing::Test
+{
+    ~MainWindow() override
+    {
+        close();
+        ScaleFactorSaver::setScale (1.0f);
+    }
+
+    void open (const juce::String& windowState = "0 0 800 600")
+    {
+        close();
+        settings.setValue ("windowState", windowState);
+        window.emplace (settings);
+        window->setVisible (true);
+        shown.emplace (*window);
+        pumpPending();
+    }
+
+    void close()
+    {
+        shown.reset();
+        window.reset();
+    }
+
+    app::Processor& getProcessor() { return window->holder.processor; }
+    void edit() { Rig::set (getProcessor(), mainIds::morphTime, 3.0f); }
+
+    bool isEnabled (juce::CommandID id) { return window->isCommandActive (id); }
+
+    /** Disabled items are in brackets. */
+    std::string getMenu (int index)
+    {
+        juce::StringArray texts;
+        const auto menu = find<juce::MenuBarComponent> (*window).getModel()->getMenuForIndex (index, {});
+
+        for (juce::PopupMenu::MenuItemIterator items (menu); items.next();)
+        {
+            const auto& item = items.getItem();
+            texts.add (item.isSeparator ? "-" : item.isEnabled ? item.text : "(" + item.text + ")");
+        }
+
+        return texts.joinIntoString ("|").toStdString();
+    }
+
+    TemporaryFolder folder;
+    juce::PropertySet settings;
+    std::optional<app::MainWindow> window;
+    std::optional<Window> shown;
+};
+} // namespace
+
+TEST_F (MainWindow, TakesItsStoredPlaceOrElseTheMiddleOfTheScreen)
+{
+    const auto screen = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay()->userArea;
+
+    for (const auto* unusable : { "", "10 10 800", "10 10 0 600" })
+    {
+        open (unusable);
+        EXPECT_EQ (window->getWidth(), 1200) << unusable;
+        EXPECT_EQ (window->getBounds().getCentre(), screen.getCentre()) << unusable;
+    }
+
+    open ("90000 90000 800 600");
+    EXPECT_TRUE (screen.contains (window->getBounds()));
+
+    open ("100 100 200 200");
+    EXPECT_EQ (find<juce::AudioProcessorEditor> (*window).getBounds(), juce::Rectangle (500, 300));
+
+    open ("fs 100 100 800 600");
+    EXPECT_EQ (window->getBounds(), screen);
+    window->maximiseButtonPressed();
+    EXPECT_EQ (window->getBounds(), juce::Rectangle (100, 100, 800, 600));
+
+    for (const auto& [height, titleBarHeight] : { std::pair { 649, 50 }, { 650, 70 } })
+    {
+        window->setSize (900, height);
+        EXPECT_EQ (window->getTitleBarHeight(), titleBarHeight);
+        EXPECT_EQ (window->getHeight(), height);
+    }
+
+    close();
+    EXPECT_EQ (settings.getValue ("windowState").upToFirstOccurrenceOf (" frame", false, false), "100 100 900 650");
+    EXPECT_EQ (settings.getValue ("modulationPaneHeight"), "75%");
+}
+
+TEST_F (MainWindow, TheMenusFollowTheHistoryAndTheFile)
+{
+    open();
+    EXPECT_EQ (getMenu (0), "New|Open...|Open Recent|Save|Save as...|-|Take a screenshot...|-|Quit");
+    EXPECT_EQ (getMenu (1), "(Undo )|(Redo )|-|Settings...");
+    EXPECT_EQ (getMenu (2), "Zoom In|Zoom Out|(Reset Zoom)|-|Show modulation wires");
+
+    auto& user = FakeDialogs::installIn (getProcessor().fileManager);
+    user.choice = folder.getChildFile ("song.kivtools");
+    pressKey ('s', ctrl);
+    ASSERT_TRUE (pumpUntil ([&] { return user.choice->exists(); }));
+    EXPECT_FALSE (isEnabled (app::commands::save));
+
+    getProcessor().getUndoManager().beginNewTransaction ("a change");
+    edit();
+    EXPECT_TRUE (isEnabled (app::commands::save));
+    EXPECT_EQ (getMenu (1), "Undo a change|(Redo )|-|Settings...");
+
+    user.yes = false;
+    click (find (*window, "Start new document"));
+    EXPECT_TRUE (pumpUntil ([this] { return getProcessor().fileManager.getCurrentFile() == juce::File(); }));
+    EXPECT_EQ (user.takeTitles(), "Save current patch, Unsaved changes");
+}
+
+TEST_F (MainWindow, AlertsBlockTheCommandsAndCallOutsDoNot)
+{
+    open();
+    auto& newButton = find (*window, "Start new document");
+
+    getProcessor().fileManager.getDialogs().showWarning ("Title", "Message");
+    ASSERT_TRUE (pumpUntil ([] { return findAlert() != nullptr; }));
+    window->commandManager.commandStatusChanged();
+    EXPECT_TRUE (pumpUntil ([&] { return ! newButton.isEnabled(); }));
+    EXPECT_FALSE (isEnabled (app::commands::quit));
+
+    ASSERT_TRUE (pressAlertButton ("OK"));
+    EXPECT_TRUE (pumpUntil ([&] { return newButton.isEnabled(); }));
+
+    click (find<WindowLogo> (*window));
+    EXPECT_NE (findShown<AboutWindow> (*window), nullptr);
+    EXPECT_TRUE (isEnabled (app::commands::quit));
+}
+
+TEST_F (MainWindow, TheMuteNoticeAndTheSettingsShareOneSwitch)
+{
+    settings.setValue ("shouldMuteInput", true);
+    open();
+    click (find<app::MuteButton> (find<app::MuteNotification> (*window)));
+    EXPECT_FALSE (window->holder.muteInputValue.getValue());
+
+    window->commandManager.invokeDirectly (app::commands::showSettings, false);
+    auto& panelSwitch = find<app::MuteButton> (find<app::SettingsComponent> (*window));
+    EXPECT_FALSE (panelSwitch.getToggleState());
+    click (panelSwitch);
+
+    close();
+    EXPECT_EQ (settings.getValue ("shouldMuteInput"), "1");
+}
+
+TEST_F (MainWindow, OpenCallOutsDieBeforeTheProcessor)
+{
+    open();
+    window->commandManager.invokeDirectly (app::commands::showSettings, false);
+    getProcessor().midiControls.learnMidi (getProcessor().document.getParameter<MappableParameter> (mainIds::morphTime));
+
+    const juce::Component::SafePointer panel (&find<app::SettingsComponent> (*window));
+    const juce::Component::SafePointer mappings (&find<MappingsWindow> (*window));
+    close();
+    EXPECT_TRUE (panel == nullptr && mappings == nullptr);
+    pumpPending();
+}
+
+TEST_F (MainWindow, AScreenshotIsFourTimesTheWindowWhateverTheZoom)
+{
+    settings.setValue ("scaleFactor", 1.5);
+    open();
+    EXPECT_EQ (ScaleFactorSaver::getScale(), 1.5f);
+
+    const auto file = folder.getChildFile ("shot.png");
+    ASSERT_TRUE (file.replaceWithText ("older"));
+    ASSERT_TRUE (app::saveScreenshot (*window, file));
+    EXPECT_EQ (juce::ImageFileFormat::loadFrom (file).getBounds(), window->getLocalBounds() * 4);
+    EXPECT_FALSE (app::saveScreenshot (*window, file.getChildFile ("inside a file.png")));
+}
+} // namespace kiv::test

@@ -1,0 +1,178 @@
+#include "editor/about/AboutWindow.h"
+#include "editor/mappings/MappingsWindow.h"
+#include "patch/PatchFormat.h"
+#include "plugin/Editor.h"
+#include "support/Gui.h"
+#include "support/PluginRig.h"
+#include "support/Rig.h"
+#include "support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace kiv::test
+{
+namespace
+{
+using namespace common;
+
+struct PluginEditor : testing::Test, PluginRig
+{
+    ~PluginEditor() override
+    {
+        close();
+        processor.settings.removeValue (stateKey);
+    }
+
+    void open (const juce::String& windowState = "0 0 1200 700")
+    {
+        close();
+        processor.settings.setValue (stateKey, windowState);
+        editor.emplace (processor);
+        window.emplace (*editor);
+    }
+
+    void close()
+    {
+        window.reset();
+        editor.reset();
+    }
+
+    void load (const juce::String& state)
+    {
+        restoreState (processor, { state.toRawUTF8(), state.getNumBytesAsUTF8() });
+        pumpPending();
+    }
+
+    void loadWithSize (const juce::String& width, const juce::String& height)
+    {
+        load ("<KIVTools><DATA id='editorWidth' value='" + width + "'/><DATA id='editorHeight' value='" + height
+              + "'/></KIVTools>");
+    }
+
+    std::pair<int, int> getSize() const { return { editor->getWidth(), editor->getHeight() }; }
+    bool hasOverlay() { return findShown<Overlay> (*editor) != nullptr; }
+
+    static constexpr auto stateKey = "windowState-plugin";
+
+    std::optional<plugin::Editor> editor;
+    std::optional<Window> window;
+};
+} // namespace
+
+TEST_F (PluginEditor, OpensAtTheStoredSizeWithinTheScreenAndTheLimits)
+{
+    const auto screenWidth = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay()->userArea.getWidth();
+
+    for (const auto& [stored, size] : { std::pair { "", std::pair { 1200, 800 } },
+                                        { "10 20 900", { 1200, 800 } },
+                                        { "10 20 -5 700", { 1200, 800 } },
+                                        { "FS  10 20\t900 700", { 900, 700 } },
+                                        { "0 0 99999 10", { screenWidth, 300 } } })
+    {
+        open (stored);
+        EXPECT_EQ (getSize(), size) << stored;
+    }
+
+    editor->setBounds (12, 34, 1100, 800);
+    window.reset();
+    const auto bounds = editor->getBounds();
+    close();
+    EXPECT_EQ (processor.settings.getValue (stateKey), bounds.toString());
+}
+
+TEST_F (PluginEditor, APatchGivesItsSizeAndKeepsItOutsideTheHistory)
+{
+    open();
+    loadWithSize ("-1", "600");
+    EXPECT_EQ (getSize(), std::pair (1200, 700));
+    loadWithSize ("-70000", "70000");
+    EXPECT_EQ (getSize(), std::pair (500, 5000));
+    loadWithSize ("1000", "650");
+    EXPECT_EQ (getSize(), std::pair (1000, 650));
+    EXPECT_FALSE (processor.fileManager.isModified());
+
+    addUnit ("KIVGain");
+    pressKey ('z', ctrl);
+    ASSERT_TRUE (pumpUntil ([this] { return processor.getUndoManager().canRedo(); }));
+
+    const Place corner (find<juce::ResizableCornerComponent> (*editor), 30.0f, 30.0f);
+    drag (corner, corner.movedBy (-100.0f, -600.0f));
+    EXPECT_EQ (getSize(), std::pair (900, 300));
+    EXPECT_EQ (int (processor.document.getProperty (plugin::ids::editorWidth)), 900);
+    EXPECT_TRUE (processor.getUndoManager().canRedo());
+}
+
+TEST_F (PluginEditor, TheShadeFollowsTheBypassFromTheStart)
+{
+    processor.getBypassParameter()->setValueNotifyingHost (1.0f);
+    open();
+    EXPECT_TRUE (hasOverlay());
+
+    click (find<BypassButton> (*editor));
+    EXPECT_TRUE (pumpUntil ([this] { return ! hasOverlay(); }));
+    EXPECT_FALSE (processor.getBypassParameter()->isOn());
+}
+
+TEST_F (PluginEditor, ALoadingErrorTakesTheMainEditorsPlaceUntilAPatchLoads)
+{
+    load ("damaged");
+    open();
+    EXPECT_EQ (findShown<MainEditor> (*editor), nullptr);
+    EXPECT_EQ (find<juce::AlertWindow> (*editor).getDescription(), "Loading error. Saved state is corrupted");
+    EXPECT_EQ (find<juce::AlertWindow> (*editor).getBounds(), juce::Rectangle (300, 217, 600, 295));
+
+    const TemporaryFolder folder;
+    const juce::StringArray dropped (folder.getChildFile ("good.KIVTOOLS").getFullPathName());
+    ASSERT_TRUE (juce::File (dropped[0]).replaceWithText ("<KIVTools/>"));
+    ASSERT_TRUE (editor->isInterestedInFileDrag (dropped));
+    editor->fileDragEnter (dropped, 0, 0);
+    EXPECT_TRUE (hasOverlay());
+
+    editor->filesDropped (dropped, 0, 0);
+    EXPECT_TRUE (pumpUntil ([this] { return findShown<MainEditor> (*editor) != nullptr; }));
+    EXPECT_EQ (findShown<juce::AlertWindow> (*editor), nullptr);
+    EXPECT_FALSE (hasOverlay());
+}
+
+TEST_F (PluginEditor, TheStatusBarIsLaidOutAndWired)
+{
+    open();
+
+    for (const auto& [name, x] : { std::pair { "Open file…", 1029 }, { "Save to file as…", 1061 } })
+    {
+        auto& button = find (*editor, juce::String::fromUTF8 (name));
+        EXPECT_EQ (button.getBounds(), juce::Rectangle (x, 5, 27, 30));
+        click (button);
+    }
+
+    EXPECT_EQ (user.takeTitles(), "Load a saved patch, Save current patch");
+    EXPECT_EQ (find<TooltipArea> (*editor).getBounds(), juce::Rectangle (148, 5, 577, 30));
+    EXPECT_EQ (find<plugin::TitleWithProcessorInfo> (*editor).getTooltip(), "2 inputs | 2 outputs | 48000 Hz");
+
+    click (find<ShowWiresButton> (*editor));
+    EXPECT_TRUE (pumpUntil ([this] { return processor.wireViewManager.isShowingAllWires(); }));
+}
+
+TEST_F (PluginEditor, ARunningLearnOpensTheMappingsAndCallOutsCloseWithTheEditor)
+{
+    processor.midiControls.learnMidi (processor.document.getParameter<MappableParameter> (mainIds::morphTime));
+    open();
+    find<WindowLogo> (*editor).showAboutWindow();
+
+    const juce::Component::SafePointer mappings (&find<MappingsWindow> (*editor));
+    const juce::Component::SafePointer about (&find<AboutWindow> (*editor));
+    close();
+    EXPECT_TRUE (mappings == nullptr && about == nullptr);
+    EXPECT_EQ (processor.midiControls.getLearner(), nullptr);
+}
+
+TEST (PluginEditorThreads, AnErrorFromAHostsThreadReachesThePanel)
+{
+    PluginRig rig;
+    plugin::Editor editor (rig.processor);
+
+    std::thread host ([&] { restoreState (rig.processor, { "damaged", 7 }); });
+    EXPECT_TRUE (pumpUntil ([&] { return findShown<juce::AlertWindow> (editor) != nullptr; }));
+    host.join();
+}
+} // namespace kiv::test
