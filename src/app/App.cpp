@@ -51,8 +51,6 @@ void App::initialise (const juce::String&)
     for (const auto& argument : arguments)
         if (const auto file = resolvePath (argument); file.exists())
             openPatch (file);
-
-    mainWindow->setVisible (true);
 }
 
 void App::shutdown()

@@ -86,7 +86,10 @@ void MainWindow::restorePlace()
     // The content would push the window back to this size anyway, but always to the right and downwards.
     getConstrainer()->setMinimumSize (editorSize::minimumWidth,
                                       editorSize::minimumHeight + StatusBar::height + compactTitleBar.height);
+
+    // Only a window that is showing remembers where to return to from full screen.
     addToDesktop();
+    setVisible (true);
 
     if (! restoreWindowStateFromString (holder.settings.getValue (windowStateKey)))
     {

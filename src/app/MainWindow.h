@@ -21,7 +21,7 @@ struct MainWindow final : private kiv::common::WindowLook,
                           private juce::ChangeListener,
                           private kiv::common::FileManager::Listener
 {
-    /** The window starts hidden. The settings must outlive it. */
+    /** Shows itself. The settings must outlive it. */
     explicit MainWindow (juce::PropertySet& settings);
     ~MainWindow() override;
 

@@ -34,6 +34,7 @@ Editor::Editor (Processor& pluginProcessor)
       logo (owner.settings),
       statusBar (owner),
       mainEditor (owner, owner.document.getViewPropertyAsValue (ids::modulationPaneHeight)),
+      mappingsWindowOpener (owner, mainEditor, statusBar.mappingsButton),
       bypassListener (owner.document, { { ids::bypass, [this] (float on) { bypassShade.setVisible (on > 0.0f); } } })
 {
     addAndMakeVisible (title);
@@ -56,7 +57,6 @@ Editor::Editor (Processor& pluginProcessor)
 
     owner.document.addListener (this);
     owner.addLoadingErrorListener (this);
-    mappingsWindowOpener.emplace (owner, mainEditor, statusBar.mappingsButton);
 }
 
 Editor::~Editor()
@@ -96,9 +96,22 @@ void Editor::resized()
 
     area.removeFromTop (5);
     mainEditor.setBounds (area);
-    errorPanel.setBounds (area.withSizeKeepingCentre (area.getWidth() / 2, area.getHeight() / 2));
+    placeErrorPanel();
 
     storeSizeInPatch();
+}
+
+// An alert takes a size and a place of its own with every new message or look.
+void Editor::childBoundsChanged (juce::Component* child)
+{
+    if (child == &errorPanel)
+        placeErrorPanel();
+}
+
+void Editor::placeErrorPanel()
+{
+    const auto area = mainEditor.getBounds();
+    errorPanel.setBounds (area.withSizeKeepingCentre (area.getWidth() / 2, area.getHeight() / 2));
 }
 
 void Editor::storeSizeInPatch()
@@ -138,12 +151,7 @@ void Editor::showLoadingError()
     const auto error = owner.getLoadingError();
 
     if (error)
-    {
-        // The panel sizes itself to a new message.
-        const auto place = errorPanel.getBounds();
         errorPanel.setMessage (*error);
-        errorPanel.setBounds (place);
-    }
 
     errorPanel.setVisible (error.has_value());
     mainEditor.setVisible (! error);

@@ -26,9 +26,11 @@ struct Editor final : private kiv::common::WindowLook,
     ~Editor() override;
 
     void resized() override;
+    void childBoundsChanged (juce::Component* child) override;
 
 private:
     void takeInitialSize();
+    void placeErrorPanel();
     void storeSizeInPatch();
     void showLoadingError();
 
@@ -47,7 +49,7 @@ private:
     kiv::common::MainEditor mainEditor;
     juce::AlertWindow errorPanel { "Loading error", {}, juce::MessageBoxIconType::WarningIcon };
     juce::ResizableCornerComponent resizeCorner { this, getConstrainer() };
-    std::optional<kiv::common::MappingsWindowOpener> mappingsWindowOpener;
+    kiv::common::MappingsWindowOpener mappingsWindowOpener;
     kiv::AsyncParameterListener bypassListener;
 
     bool patchKeepsSize = false;

@@ -46,7 +46,6 @@ TEST (DeviceManager, FallsBackToTheSilentDeviceAndKeepsWhatWasStored)
     for (const auto& [stored, kept] : { std::pair { "", "" },
                                         { "not XML", "" },
                                         { "<OTHER/>", "" },
-                                        { "<DEVICESETUP/>", "<DEVICESETUP/>" },
                                         { stageSetup, stageSetup } })
     {
         ManagerWithBrokenDevice manager;

@@ -30,7 +30,6 @@ struct MainWindow : testing::Test
         close();
         settings.setValue ("windowState", windowState);
         window.emplace (settings);
-        window->setVisible (true);
         shown.emplace (*window);
         pumpPending();
     }

@@ -157,6 +157,7 @@ TEST_F (PluginEditor, ARunningLearnOpensTheMappingsAndCallOutsCloseWithTheEditor
 {
     processor.midiControls.learnMidi (processor.document.getParameter<MappableParameter> (mainIds::morphTime));
     open();
+    ASSERT_TRUE (pumpUntil ([this] { return findShown<MappingsWindow> (*editor) != nullptr; }));
     find<WindowLogo> (*editor).showAboutWindow();
 
     const juce::Component::SafePointer mappings (&find<MappingsWindow> (*editor));

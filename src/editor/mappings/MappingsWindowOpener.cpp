@@ -47,6 +47,14 @@ MappingsWindowOpener::~MappingsWindowOpener()
 
 void MappingsWindowOpener::showMappingsWindow()
 {
+    constexpr auto retryIntervalMs = 50;
+
+    // A box closes at once unless it is on the screen, which an editor that is still being opened is not.
+    if (! button.isShowing())
+        return retry.startTimer (retryIntervalMs);
+
+    retry.stopTimer();
+
     if (box != nullptr)
         return;
 

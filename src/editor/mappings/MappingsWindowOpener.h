@@ -26,5 +26,6 @@ private:
     juce::Button& button;
     juce::Component::SafePointer<juce::CallOutBox> box;
     std::weak_ptr<Content> content;
+    juce::TimedCallback retry { [this] { showMappingsWindow(); } };
 };
 } // namespace kiv::common
