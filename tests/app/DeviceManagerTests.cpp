@@ -43,10 +43,8 @@ struct ManagerWithBrokenDevice final : app::DeviceManager
 #if JUCE_LINUX
 TEST (DeviceManager, FallsBackToTheSilentDeviceAndKeepsWhatWasStored)
 {
-    for (const auto& [stored, kept] : { std::pair { "", "" },
-                                        { "not XML", "" },
-                                        { "<OTHER/>", "" },
-                                        { stageSetup, stageSetup } })
+    for (const auto& [stored, kept] :
+         { std::pair { "", "" }, { "not XML", "" }, { "<OTHER/>", "" }, { stageSetup, stageSetup } })
     {
         ManagerWithBrokenDevice manager;
         manager.open (stored);

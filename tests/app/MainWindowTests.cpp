@@ -164,7 +164,8 @@ TEST_F (MainWindow, OpenCallOutsDieBeforeTheProcessor)
 {
     open();
     window->commandManager.invokeDirectly (app::commands::showSettings, false);
-    getProcessor().midiControls.learnMidi (getProcessor().document.getParameter<MappableParameter> (mainIds::morphTime));
+    getProcessor().midiControls.learnMidi (
+        getProcessor().document.getParameter<MappableParameter> (mainIds::morphTime));
 
     const juce::Component::SafePointer panel (&find<app::SettingsComponent> (*window));
     const juce::Component::SafePointer mappings (&find<MappingsWindow> (*window));

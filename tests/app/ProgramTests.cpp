@@ -36,8 +36,12 @@ struct Program : testing::Test
     juce::StringArray onDesktop (const juce::StringArray& command) const
     {
         const auto folder = home.folder.getFullPathName();
-        juce::StringArray whole { "env", "--chdir", folder, "DISPLAY=:" + server.getOutput().trim(),
-                                  "HOME=" + folder, "XDG_CONFIG_HOME=" + folder + "/.config" };
+        juce::StringArray whole { "env",
+                                  "--chdir",
+                                  folder,
+                                  "DISPLAY=:" + server.getOutput().trim(),
+                                  "HOME=" + folder,
+                                  "XDG_CONFIG_HOME=" + folder + "/.config" };
         whole.addArray (command);
         return whole;
     }
