@@ -100,8 +100,10 @@ void SpectrumAnalyzerComponent::resized()
         area.removeFromTop (boxRowHeight).withRight (button.getX() - controlGap).withHeight (channelButtonSize);
     channelSelector.setBounds (topRow.removeFromLeft (channelSelector.getNumChannels() * channelButtonSize));
 
-    smoothSlider.setBounds (area.removeFromTop (sliderHeight).removeFromRight (sliderWidth));
-    releaseSlider.setBounds (area.removeFromTop (sliderHeight).removeFromRight (sliderWidth));
+    // Any narrower, and their labels would leave them no room.
+    const auto width = area.getWidth() >= 2 * labelWidth ? sliderWidth : 0;
+    smoothSlider.setBounds (area.removeFromTop (sliderHeight).removeFromRight (width));
+    releaseSlider.setBounds (area.removeFromTop (sliderHeight).removeFromRight (width));
     levelSlider.setBounds (fitInto (area, 15, 120, juce::Justification::bottomRight));
 }
 
