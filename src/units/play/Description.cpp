@@ -2,6 +2,7 @@
 
 #include "core/parameters/ActiveParameter.h"
 #include "core/parameters/CombinedTexts.h"
+#include "units/play/Editor.h"
 #include "units/play/Processor.h"
 #include "widgets/Icons.h"
 
@@ -129,5 +130,7 @@ const ModuleDescription description {
     .defaultAspectRatio = 1.0f,
     .minimumEditorBounds = { 200, 150 },
     .maximumEditorBounds = { 4000, 3000 },
+    .createEditor = [] (ModuleProcessor& processor, const ChannelInfos& channelInfos)
+    { return std::make_unique<Editor> (dynamic_cast<Processor&> (processor), channelInfos); },
 };
 } // namespace kiv::play

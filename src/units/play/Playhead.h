@@ -54,7 +54,7 @@ struct Playhead : Nocopy
     /** Message thread. */
     State getState() const noexcept { return states.read(); }
 
-    const ActiveParameter& active;
+    ActiveParameter& active;
 
     /** Raised when the state changes, and at every decision to start or stop. */
     Notifier notifier, transportNotifier;
