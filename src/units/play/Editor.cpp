@@ -156,7 +156,8 @@ void Editor::layOutSliders (juce::Rectangle<int> strip)
     SliderStrip::layOutRows (left.withTrimmedTop (margin), { &mixSlider, &spreadSlider, &gainSlider });
 
     auto durationRow = right.removeFromTop (SliderStrip::rowHeight);
-    durationLabel.setBounds (durationRow.removeFromRight (durationLabelWidth).withTrimmedRight (2).withTrimmedBottom (1));
+    durationLabel.setBounds (
+        durationRow.removeFromRight (durationLabelWidth).withTrimmedRight (2).withTrimmedBottom (1));
     durationSlider.setBounds (durationRow);
 
     auto lastRow = SliderStrip::layOutRows (right.withTrimmedTop (margin), { &fadeSlider, &slantSlider });

@@ -46,7 +46,8 @@ void FileActions::choose (const juce::String& title, const juce::File& start, in
     fileChooser->launchAsync (flags | Browser::canSelectFiles,
                               [chosen] (const juce::FileChooser& chooser)
                               {
-                                  if (const auto file = chooser.getResult(); file != juce::File() && ! file.isDirectory())
+                                  if (const auto file = chooser.getResult();
+                                      file != juce::File() && ! file.isDirectory())
                                       chosen (file);
                               });
 }
@@ -91,8 +92,8 @@ void FileActions::writeTake (const juce::File& file, int takeNumber)
 
 juce::ScopedMessageBox FileActions::tell (AlertIcon icon, const juce::String& title, const juce::String& message)
 {
-    return juce::AlertWindow::showScopedAsync (juce::MessageBoxOptions::makeOptionsOk (icon, title, message, {}, &editor),
-                                               nullptr);
+    return juce::AlertWindow::showScopedAsync (
+        juce::MessageBoxOptions::makeOptionsOk (icon, title, message, {}, &editor), nullptr);
 }
 
 void FileActions::loadingFailed (const juce::String& message)

@@ -9,8 +9,8 @@ Joiner::Joiner (Document& document, const SampleOverview& above, const CursorAre
     : overview (above),
       cursorArea (below),
       visibleRange (document, [this] { repaint(); }),
-      regionListener (document,
-                      makeCallbacks ({ ids::regionPosition, ids::regionDuration, ids::declick }, [this] { repaint(); })),
+      regionListener (
+          document, makeCallbacks ({ ids::regionPosition, ids::regionDuration, ids::declick }, [this] { repaint(); })),
       recordListener (document, { { ids::record, [this] (float record) { setVisible (record <= 0.0f); } } })
 {
     setBufferedToImage (true);

@@ -38,8 +38,8 @@ void PlayheadMarks::update()
             addMarks (marks, static_cast<int> (index), playhead);
 
     // Zoomed in on a long file, a mark may lie further away than an int can say.
-    std::erase_if (marks, [area = getLocalBounds().toFloat()] (const Mark& mark)
-                   { return ! area.intersects (mark.bounds); });
+    std::erase_if (marks,
+                   [area = getLocalBounds().toFloat()] (const Mark& mark) { return ! area.intersects (mark.bounds); });
 
     repaintMissing (previous, marks);
     repaintMissing (marks, previous);
@@ -63,9 +63,15 @@ void PlayheadMarks::paint (juce::Graphics& g)
 
         switch (mark.shape)
         {
-            case Mark::Shape::rectangle: g.fillRect (mark.bounds); break;
-            case Mark::Shape::disc: g.fillEllipse (mark.bounds); break;
-            case Mark::Shape::ring: g.drawEllipse (mark.bounds, ringThickness); break;
+            case Mark::Shape::rectangle:
+                g.fillRect (mark.bounds);
+                break;
+            case Mark::Shape::disc:
+                g.fillEllipse (mark.bounds);
+                break;
+            case Mark::Shape::ring:
+                g.drawEllipse (mark.bounds, ringThickness);
+                break;
         }
     }
 }

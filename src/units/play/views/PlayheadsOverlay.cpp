@@ -54,8 +54,8 @@ void PlayheadsOverlay::addMarks (std::vector<Mark>& added, int index, const Play
     for (const auto position : getMarkedPositions (playhead, state))
     {
         const juce::Point centre (content.positionToX (position), height - dotsAboveBottom);
-        added.push_back (
-            { Mark::Shape::disc, juce::Rectangle (dotSize, dotSize).withCentre (centre), cursor->getSettings().colour });
+        added.push_back ({ Mark::Shape::disc, juce::Rectangle (dotSize, dotSize).withCentre (centre),
+                           cursor->getSettings().colour });
 
         if (cursors.selection.isSelected (cursor))
             added.push_back (

@@ -33,7 +33,8 @@ void RecordButton::recordingFinished (const std::shared_ptr<Source>&)
 void RecordButton::lookAndFeelChanged()
 {
     const auto& look = getLookAndFeel();
-    const auto background = look.findColour (Colours::backgroundColourId).interpolatedWith (juce::Colours::darkred, 0.25f);
+    const auto background =
+        look.findColour (Colours::backgroundColourId).interpolatedWith (juce::Colours::darkred, 0.25f);
 
     setColour (Colours::backgroundColourId, background);
     setColour (Colours::backgroundOnColourId, background);

@@ -15,7 +15,10 @@ constexpr float timeFontHeight = 11.0f;
 } // namespace
 
 RegionSelector::RegionSelector (SampleOverviewContent& owner)
-    : beginHandle (owner, TrimHandle::Edge::begin), endHandle (owner, TrimHandle::Edge::end), beam (owner), content (owner)
+    : beginHandle (owner, TrimHandle::Edge::begin),
+      endHandle (owner, TrimHandle::Edge::end),
+      beam (owner),
+      content (owner)
 {
     setInterceptsMouseClicks (false, true);
     addAndMakeVisible (beam);

@@ -48,7 +48,8 @@ void RegionSelector::Beam::mouseDrag (const juce::MouseEvent& event)
         anchorAt (event);
 
     const auto pointer = getPointer (event, content);
-    const auto moved = (pointer - anchor.pointer).toDouble() * content.getDragSamplesPerPixel (event) / content.numSamples;
+    const auto moved =
+        (pointer - anchor.pointer).toDouble() * content.getDragSamplesPerPixel (event) / content.numSamples;
     const auto duration = std::clamp (anchor.duration - moved.y, 0.0, 1.0);
     auto position = anchor.position + moved.x;
 
@@ -70,7 +71,8 @@ void RegionSelector::Beam::mouseDoubleClick (const juce::MouseEvent&)
     content.setRegion ({ 0.0, static_cast<double> (content.numSamples) });
 }
 
-RegionSelector::TrimHandle::TrimHandle (SampleOverviewContent& owner, Edge movedEdge) : content (owner), edge (movedEdge)
+RegionSelector::TrimHandle::TrimHandle (SampleOverviewContent& owner, Edge movedEdge)
+    : content (owner), edge (movedEdge)
 {
     setMouseCursor (juce::MouseCursor::LeftRightResizeCursor);
     setTooltip (withPrecisionHint (edge == Edge::begin ? "Begin of region" : "End of region"));

@@ -59,7 +59,8 @@ Visualization::Visualization (Processor& processor, std::shared_ptr<Source> show
 
 void Visualization::updateWindow()
 {
-    const auto get = [this] (const juce::Identifier& id) -> double { return document.getParameter (id).getRealValue(); };
+    const auto get = [this] (const juce::Identifier& id) -> double
+    { return document.getParameter (id).getRealValue(); };
 
     const auto fractions = getRegionFractions (get (ids::regionPosition), get (ids::regionDuration));
     const juce::Range newRegion (fractions.getStart() * duration, fractions.getEnd() * duration);

@@ -48,8 +48,8 @@ TEST_F (PlayOverview, TheBeamMovesAndResizesTheRegionInsideTheSample)
     moveMouse (at (750, 6));
     EXPECT_TRUE (regionIs (560, 760)) << "the way back begins at once";
 
-    moveMouse (at (750, 6), shift);
-    moveMouse (at (650, 6), shift);
+    moveMouse (at (749, 6), shift);
+    moveMouse (at (649, 6), shift);
     EXPECT_TRUE (regionIs (555, 755));
 
     moveMouse (at (650, 6));
@@ -130,14 +130,14 @@ TEST_F (PlayOverview, ShowsAPartOfTheSampleWhateverThePatchSays)
     set ({ { ids::fade, 1.0f } });
     rig.settle();
 
-    for (const auto& [range, offset, start, end] : std::initializer_list<Case> {
-             { "nan", 0.0, 0.0, 2.0 },
-             { 1.0, std::numeric_limits<double>::infinity(), 0.0, 2.0 },
-             { -1.0, 0.5, 0.0, 2.0 },
-             { 1.0e300, 1.0, 0.0, 2.0 },
-             { 0.5, 1.0e30, 0.0, 0.5 },
-             { 0.5, -7.0, 1.5, 2.0 },
-             { 1.0e-300, 1.0, 1.0, 1.0 } })
+    for (const auto& [range, offset, start, end] :
+         std::initializer_list<Case> { { "nan", 0.0, 0.0, 2.0 },
+                                       { 1.0, std::numeric_limits<double>::infinity(), 0.0, 2.0 },
+                                       { -1.0, 0.5, 0.0, 2.0 },
+                                       { 1.0e300, 1.0, 0.0, 2.0 },
+                                       { 0.5, 1.0e30, 0.0, 0.5 },
+                                       { 0.5, -7.0, 1.5, 2.0 },
+                                       { 1.0e-300, 1.0, 1.0, 1.0 } })
     {
         SCOPED_TRACE (range.toString() + ", " + offset.toString());
         storeView (range, offset);
