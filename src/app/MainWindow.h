@@ -2,6 +2,7 @@
 
 #include "app/MainContentComponent.h"
 #include "app/Menus.h"
+#include "app/WindowBorder.h"
 #include "editor/SharedCommands.h"
 #include "editor/shell/PatchDropTarget.h"
 #include "editor/shell/WindowLogo.h"
@@ -67,7 +68,7 @@ private:
     kiv::Centered<kiv::TitleComponent> title;
     kiv::common::WindowLogo logo;
     MainContentComponent content;
-    juce::ResizableBorderComponent resizer { this, getConstrainer() };
+    WindowBorder resizer { *this };
 
     std::optional<juce::Rectangle<int>> boundsBeforeZoom;
     std::unique_ptr<juce::FileChooser> screenshotChooser;

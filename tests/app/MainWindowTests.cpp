@@ -101,6 +101,22 @@ TEST_F (MainWindow, TakesItsStoredPlaceOrElseTheMiddleOfTheScreen)
     EXPECT_EQ (settings.getValue ("modulationPaneHeight"), "75%");
 }
 
+TEST_F (MainWindow, TheBorderResizesItAndAltWithMaximiseZoomsIt)
+{
+    open ("100 100 800 600");
+    const Place leftEdge (*window, 1.0f, 300.0f);
+    drag (leftEdge, leftEdge.movedBy (700.0f, 0.0f));
+
+    const juce::Rectangle narrowest (400, 100, 500, 600);
+    EXPECT_EQ (window->getBounds(), narrowest);
+
+    click (*window->getMaximiseButton(), alt);
+    EXPECT_GT (window->getWidth(), 800);
+    EXPECT_FALSE (window->isFullScreen());
+    click (*window->getMaximiseButton(), alt);
+    EXPECT_EQ (window->getBounds(), narrowest);
+}
+
 TEST_F (MainWindow, TheMenusFollowTheHistoryAndTheFile)
 {
     open();
