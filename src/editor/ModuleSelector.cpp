@@ -27,8 +27,10 @@ void ModuleSelector::launch (const std::shared_ptr<juce::Component>& content, ju
         return;
 
     // The box cannot leave the window, and a low window must not cut off a row of types.
-    constexpr auto boxBorders = 40;
-    content->setSize (content->getWidth(), std::min (content->getHeight(), editor->getHeight() - boxBorders));
+    constexpr auto margins = 28;
+
+    if (const auto height = editor->getHeight() - margins; height < content->getHeight())
+        content->setSize (content->getWidth() * height / content->getHeight(), height);
 
     auto& box = CallOutBoxCallback::launchAsynchronously (
         content, editor->getLocalArea (&button, button.getLocalBounds()), editor);

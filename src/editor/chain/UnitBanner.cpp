@@ -92,7 +92,11 @@ void UnitEditorWrapper::Banner::resized()
     }
 
     row.removeFromRight (buttonSize);
-    title.setBounds (row);
     dragger.setBounds (row);
+    title.setBounds (row);
+
+    // A narrow frame has a small title rather than none.
+    if (title.child.getWidth() == 0)
+        title.setBounds (row.withHeight (buttonSize));
 }
 } // namespace kiv::common

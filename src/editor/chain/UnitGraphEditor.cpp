@@ -13,6 +13,9 @@ constexpr int greatestWidth = 100000;
 constexpr int gapWidth = 40;
 constexpr int addButtonSize = 20;
 
+/** Any lower, its icons shrink to nothing, and an insert button stands in for it. */
+constexpr int lowestSplashScreen = 240;
+
 constexpr DeviceChainDragHandler::Style dragStyle { .overlayCornerSize = UnitEditorWrapper::cornerSize,
                                                     .overlayIsSquareAtBottomRight = true,
                                                     .endBarWidth = gapWidth };
@@ -185,9 +188,10 @@ void UnitGraphEditor::resized()
         return;
 
     const juce::ScopedValueSetter guard (layingOut, true);
-    const auto showsChain = ! editors.isEmpty() && maximizedEditor == nullptr;
+    const auto showsSplash = editors.isEmpty() && getHeight() >= lowestSplashScreen;
+    const auto showsChain = ! showsSplash && maximizedEditor == nullptr;
 
-    splashScreen.setVisible (editors.isEmpty());
+    splashScreen.setVisible (showsSplash);
 
     for (auto* frame : editors)
         frame->setVisible (showsChain || frame == maximizedEditor);
@@ -195,7 +199,7 @@ void UnitGraphEditor::resized()
     for (auto* button : addButtons)
         button->setVisible (showsChain);
 
-    const auto width = showsChain ? layOutChain() : editors.isEmpty() ? layOutSplashScreen() : layOutMaximized();
+    const auto width = showsChain ? layOutChain() : showsSplash ? layOutSplashScreen() : layOutMaximized();
     setSize (std::min (width, greatestWidth), getHeight());
     dragHandler.layOutMarkers();
 }

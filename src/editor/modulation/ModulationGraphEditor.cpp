@@ -21,7 +21,7 @@ ModulationGraphEditor::ModulationGraphEditor (ModulationGraphProcessor& modulati
     : graph (modulationGraph),
       wireView (wires),
       dragHandler (graph.getModules(), *this, wrappers, dragStyle),
-      addButton ("Add modulation", Button::Settings::standard (12), icons::plus())
+      addButton ("Add modulation", Button::Settings::standard (12), icons::plusBold())
 {
     addButton.onClick = [this] { offerSources(); };
     addAndMakeVisible (addButton);

@@ -55,7 +55,10 @@ void IconButtonGrid::Button::resized()
     }
 
     iconArea = { side, side };
-    title.setBounds (0, side, side, titleHeight);
+
+    // Small enough for the longest name, which would otherwise be dropped.
+    const auto textHeight = std::min (titleHeight, side * 11 / 40);
+    title.setBounds (juce::Rectangle (0, side, side, titleHeight).withSizeKeepingCentre (side, textHeight));
 
     // Lines grow more slowly than the icon: visible when it is small, fine when it is large.
     if (const auto pixels = static_cast<float> (side); side > 0)

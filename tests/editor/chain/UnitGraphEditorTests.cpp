@@ -68,8 +68,7 @@ TEST_F (UnitChain, TheSelectorFitsALowWindowAndMayOutliveItsButtonOrItsEditor)
     chooseType (gen::description);
     EXPECT_EQ (shownUnits(), "");
 
-    redo();
-    click (*addButtons()[0]);
+    click (*addButtons().at (0));
     close();
     pumpPending();
     EXPECT_EQ (juce::Component::getNumCurrentlyModalComponents(), 0);
