@@ -21,6 +21,7 @@ void FilterVisualizer::Bump::paint (juce::Graphics& g) const
     outline.startNewSubPath (area.getTopLeft());
     outline.cubicTo (0.0f, middle - quarter, tip, middle - shoulder, tip, middle);
     outline.cubicTo (tip, middle + shoulder, 0.0f, middle + quarter, 0.0f, area.getBottom());
+    outline.closeSubPath();
 
     g.setGradientFill (juce::ColourGradient::vertical (colour, colour.withAlpha (0.0f), area));
     g.fillPath (outline);

@@ -38,6 +38,12 @@ void GraduationComponent::setStartAndEnd (float start, float end)
     listeners.call (&Listener::graduationRangeChanged);
 }
 
+void GraduationComponent::setCoveredAreas (juce::RectangleList<int> areas)
+{
+    coveredAreas = std::move (areas);
+    repaint();
+}
+
 void GraduationComponent::paint (juce::Graphics& g)
 {
     const GraduationLayout layout (*this);
@@ -48,6 +54,8 @@ void GraduationComponent::paint (juce::Graphics& g)
         g.fillRect (tick);
 
     for (const auto& number : layout.numbers)
-        g.drawText (number.text, number.box, juce::Justification::centred, true);
+        if (! coveredAreas.intersects (
+                number.box.reduced (settings.text.marginX, settings.text.marginY).toNearestInt()))
+            g.drawText (number.text, number.box, juce::Justification::centred, true);
 }
 } // namespace kiv

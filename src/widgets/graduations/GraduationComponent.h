@@ -76,6 +76,9 @@ struct GraduationComponent : juce::Component
     void setEnd (float end);
     void setStartAndEnd (float start, float end);
 
+    /** Numbers that would show through a control in one of these areas are left out. */
+    void setCoveredAreas (juce::RectangleList<int> areas);
+
     void addListener (Listener* listener) { listeners.add (listener); }
     void removeListener (Listener* listener) { listeners.remove (listener); }
 
@@ -84,6 +87,7 @@ struct GraduationComponent : juce::Component
 private:
     Settings settings;
     juce::NormalisableRange<float> range;
+    juce::RectangleList<int> coveredAreas;
     juce::ListenerList<Listener> listeners;
 };
 } // namespace kiv

@@ -1,5 +1,6 @@
 #include "widgets/voices/VoiceArea.h"
 
+#include "widgets/controls/Slider.h"
 #include "widgets/layout/ResponsiveDesign.h"
 
 namespace kiv
@@ -115,6 +116,23 @@ void VoiceArea::resized()
     else
         for (auto* control : controls)
             control->setBounds ({});
+
+    hideCoveredNumbers();
+}
+
+void VoiceArea::hideCoveredNumbers()
+{
+    juce::RectangleList<int> covered;
+
+    // A slider is only a thin line.
+    for (auto* control : controls)
+        if (dynamic_cast<Slider*> (control) == nullptr)
+            covered.add (getYAxis().getLocalArea (this, control->getBounds()));
+
+    getYAxis().setCoveredAreas (covered);
+
+    if (secondField != nullptr)
+        getSecondYAxis().setCoveredAreas (covered);
 }
 
 std::vector<Cursors*> VoiceArea::getFields()

@@ -99,6 +99,7 @@ private:
 
     std::vector<Cursors*> getFields();
     void showChosenField();
+    void hideCoveredNumbers();
     void updateColours();
 
     const juce::Identifier spread;
