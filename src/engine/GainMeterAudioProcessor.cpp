@@ -20,9 +20,11 @@ ParameterLayout makeStageParameters (const juce::String& gainDescription)
     constexpr auto skew = 4.0f, smoothingSeconds = 0.01f;
 
     ParameterLayout layout;
-    layout.add<GainTrait<FloatParameter>> (stageIds::gain, "Gain", gainDescription,
-                                           juce::NormalisableRange<float> (-120.0f, 12.0f, 0.0f, skew), 0.0f,
-                                           smoothingSeconds, 0.0f);
+
+    // No reference value: its slider has no thumb, and a bar drawn from 0 dB would show nothing at rest.
+    layout.add<FloatParameter> (stageIds::gain, "Gain", gainDescription,
+                                juce::NormalisableRange<float> (-120.0f, 12.0f, 0.0f, skew), 0.0f, smoothingSeconds,
+                                texts::fromGain, parseDecibels, std::nullopt, std::vector { 0.0f });
     return layout;
 }
 

@@ -8,7 +8,7 @@ namespace kiv::common
 namespace
 {
 constexpr int leftMargin = 16, stageHeight = 66, recordPaneHeight = 105;
-constexpr int labelHeight = 30, sliderWidth = 24, buttonSide = 25;
+constexpr int labelHeight = 30, sliderWidth = 24, shortestSlider = 24, buttonSide = 25;
 
 /** A level that rises and is then held. */
 Button::Image makeLimiterIcon()
@@ -34,6 +34,7 @@ void fillPanel (juce::Graphics& g, juce::Rectangle<float> area, juce::Colour col
 
 void placeButtonAtBottom (Button& button, juce::Rectangle<int>& area)
 {
+    button.setVisible (area.getHeight() >= buttonSide);
     button.setBounds (area.removeFromBottom (buttonSide).withSizeKeepingCentre (buttonSide, buttonSide));
 }
 } // namespace
@@ -107,10 +108,14 @@ void Sidebar::layOutControls (juce::Rectangle<int> area)
 
     area.reduce (0, area.getHeight() / 10);
     const auto sliderHeight = 3 * area.getHeight() / 10;
-    morphTime.setBounds (area.removeFromTop (sliderHeight + labelHeight));
+
+    // In a low window the controls that have no room are left out, where they would pile up.
+    morphTime.setVisible (sliderHeight >= shortestSlider);
+    morphTime.setBounds (area.removeFromTop (morphTime.isVisible() ? sliderHeight + labelHeight : 0));
     placeButtonAtBottom (randomizeButton, area);
 
     const auto slot = area.removeFromBottom (sliderHeight);
+    randomAmount.setVisible (slot.getHeight() >= shortestSlider);
     randomAmount.setBounds (slot.withSizeKeepingCentre (sliderWidth, slot.getHeight()));
 }
 

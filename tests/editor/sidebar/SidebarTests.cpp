@@ -27,13 +27,22 @@ TEST_F (SidebarTest, ItsWidthFollowsTheChannelsAndNoControlsOverlap)
         rig.prepare (48000.0, numChannels, numChannels);
         EXPECT_EQ (sidebar.getWidth(), width);
         EXPECT_EQ (std::ssize (findAll<LevelDisplay> (sidebar)), 2 * numChannels);
+    }
+
+    for (int height = 270; height <= 700; height += 10)
+    {
+        sidebar.setSize (500, height);
+        juce::RectangleList<int> room (sidebar.getLocalBounds());
 
         for (auto* child : sidebar.getChildren())
         {
-            EXPECT_TRUE (! child->getBounds().isEmpty() && sidebar.getLocalBounds().contains (child->getBounds()));
+            EXPECT_TRUE (child->isVisible() || height < 450) << height;
 
-            for (auto* other : sidebar.getChildren())
-                EXPECT_TRUE (child == other || ! child->getBounds().intersects (other->getBounds()));
+            if (child->isVisible())
+            {
+                EXPECT_TRUE (room.containsRectangle (child->getBounds())) << child->getName() << " at " << height;
+                room.subtract (child->getBounds());
+            }
         }
     }
 }
