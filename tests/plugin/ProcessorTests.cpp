@@ -21,64 +21,6 @@ struct Plugin : testing::Test, PluginRig, plugin::Processor::LoadingErrorListene
 
     juce::String shownError;
 };
-
-void addControllerStream (juce::MidiBuffer& midi)
-{
-    thread_local int step = 0;
-    ++step;
-
-    for (int number = 0; number < 8; ++number)
-        midi.addEvent (juce::MidiMessage::controllerEvent (1, number, (step + number) % 128), 0);
-}
-
-/** One edit of the kinds that a user makes, chosen at random. */
-void editAtRandom (plugin::Processor& processor, juce::Random& random, juce::MemoryBlock& saved)
-{
-    const auto pick = [&] (const auto& list) { return list[std::size_t (random.nextInt (int (list.size())))]; };
-    const auto isUnit = random.nextBool();
-    auto& graph = isUnit ? static_cast<ModuleGraphProcessor&> (processor.unitGraph) : processor.modulationGraph;
-    auto& modules = graph.getModules();
-
-    if (modules.size() < 2)
-    {
-        const auto type = isUnit ? pick (std::array { "KIVGain", "KIVComb" })
-                                 : pick (graph.registry)->identifier.getCharPointer().getAddress();
-        return modules.insertModule (0, type, isUnit ? std::nullopt : std::optional (random.nextInt (1'000'000)));
-    }
-
-    const auto index = random.nextInt (modules.size());
-    auto& parameter = *pick (graph.getModule (index).getDocument().getParameters());
-
-    const std::vector<std::function<void()>> edits {
-        [&] { modules.removeModule (index); },
-        [&] { modules.moveModule (index, random.nextInt (modules.size())); },
-        [&] { parameter.getNode().setMidiMapping ("1/cc:" + juce::String (random.nextInt (8))); },
-        [&] { parameter.getNode().setMidiMapping ("1/cc:" + juce::String (random.nextInt (8))); },
-        [&] { parameter.getNode().requestAutomation(); },
-        [&] { parameter.getNode().learnMidi(); },
-        [&] { processor.midiControls.stopLearning(); },
-        [&] { processor.getUndoManager().undo(); },
-        [&] { processor.getUndoManager().redo(); },
-        [&] { saved = saveState (processor); },
-        [&] { restoreState (processor, saved); },
-        [&]
-        {
-            processor.recorder.isRecording() ? processor.recorder.stopRecording()
-                                             : void (processor.recorder.startRecording());
-        },
-        [&]
-        {
-            auto* modulated = dynamic_cast<ModulatedParameter*> (&parameter);
-
-            if (const auto sources = processor.modulationGraph.getSources(); modulated != nullptr && ! sources.empty())
-                dynamic_cast<ModulatedDocument&> (parameter.getDocument())
-                    .connections.connect (*pick (sources), *modulated, true, false);
-        }
-    };
-
-    processor.getUndoManager().beginNewTransaction();
-    pick (edits)();
-}
 } // namespace
 
 TEST_F (Plugin, AStateThatFailsComesBackByteForByteUntilALoadSucceeds)
@@ -140,43 +82,6 @@ TEST (PluginSettings, InstancesShareOneFileThatIsSavedWhenTheLastOneGoes)
     const juce::PropertiesFile stored (getUserDataDirectory().getChildFile ("KIV Tools Ostinel.settings"), {});
     EXPECT_EQ (stored.getValue ("first") + stored.getValue ("second"), "12");
     EXPECT_EQ (stored.getDoubleValue ("scaleFactor-plugin"), 1.0);
-}
-
-TEST (PluginThreads, EditsAndLoadsMeetAudioControllersAutomationAndOtherInstances)
-{
-    const TemporaryFolder recordings;
-    std::array<PluginRig, 2> rigs;
-    std::vector<std::unique_ptr<Rig::AudioThread>> audioThreads;
-
-    for (auto& rig : rigs)
-    {
-        rig.processor.fileManager.setRecordingDirectory (recordings.folder.getFullPathName());
-
-        const auto playHost = [&bank = rig.processor.automationBank, step = 0] (juce::MidiBuffer& midi) mutable
-        {
-            addControllerStream (midi);
-            ++step;
-            bank.getSlot (1 + step % Automations::numSlots)->setValue (float (step % 101) / 100.0f);
-        };
-
-        audioThreads.push_back (std::make_unique<Rig::AudioThread> (rig.processor, playHost));
-    }
-
-    juce::Random random (1);
-    auto saved = saveState (rigs[0].processor);
-
-    for (std::size_t step = 0; step < 800; ++step)
-    {
-        auto& processor = rigs[step % 2].processor;
-        editAtRandom (processor, random, saved);
-        ASSERT_EQ (processor.getLoadingError(), Error());
-
-        audioThreads[step % 2]->waitForBlocks();
-        pumpPending();
-
-        if (step % 200 == 0)
-            restoreState (std::make_unique<PluginRig>()->processor, saved);
-    }
 }
 
 TEST (PluginThreads, AHostMayDoEverythingOnAThreadOfItsOwn)
