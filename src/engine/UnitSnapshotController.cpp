@@ -74,6 +74,8 @@ void UnitSnapshotController::select (int index)
 
 void UnitSnapshotController::rememberForUndo()
 {
+    const juce::ScopedValueSetter whileRemembering (rememberingAll, true);
+
     // Restoring a parameter clears the selection, so both an undo and a redo must come to the selection last.
     snapshotParameter.rememberForUndo();
 
@@ -125,6 +127,13 @@ void UnitSnapshotController::rampFinished()
 {
     if (--activeRamps == 0)
         notify();
+}
+
+void UnitSnapshotController::editStarting()
+{
+    // The edit will clear the selection, so undoing it must bring the selection back.
+    if (! rememberingAll && snapshotParameter.getValue() > 0.0f)
+        snapshotParameter.rememberForUndo();
 }
 
 void UnitSnapshotController::documentWillLoad (Document&)

@@ -46,6 +46,7 @@ private:
     void parameterValueSet() override;
     void rampStarted() override;
     void rampFinished() override;
+    void editStarting() override;
 
     void documentWillLoad (Document&) override;
     void documentLoaded (Document&) override;
@@ -59,6 +60,7 @@ private:
     /** Keeps the audio thread, which only tries it, from seeing half a change of the selection. */
     juce::SpinLock selectionLock;
     juce::ValueTree selectionNode;
+    bool rememberingAll = false;
     std::atomic<int> selectedWhenLoaded { -1 };
     std::atomic<bool> loaded { false };
 };

@@ -74,7 +74,7 @@ void Automations::automateParameter (MappableParameter& parameter)
         {
             mainDocument.getUndoManager().beginNewTransaction ("automate '" + parameter.getQualifiedName() + "'");
             parameter.getNode().setAutomation (number);
-            mainDocument.setProperty (lastUsedSlot, number);
+            mainDocument.getPropertyAsValue (lastUsedSlot) = number;
             return;
         }
     }

@@ -204,6 +204,7 @@ TEST (DamagedSettings, AnInstanceStartsWithThemAndShowsItsEditor)
         EXPECT_TRUE (juce::File (rig.processor.fileManager.getRecordingDirectory()).isDirectory());
     }
 
+    EXPECT_TRUE (file.withFileExtension ("damaged").loadFileAsString().startsWith ("<PROPERTIES><PROPERTIES>"));
     file.deleteFile();
 }
 } // namespace kiv::test

@@ -2,7 +2,6 @@
 
 #include "engine/Registry.h"
 #include "support/FullLoad.h"
-#include "support/Gui.h"
 #include "support/Rig.h"
 
 namespace kiv::test
@@ -151,22 +150,11 @@ void buildFullPatch (MainProcessor& processor)
     }
 }
 
-struct OpenEditor::Shown : Window
+OpenEditor::OpenEditor (juce::AudioProcessor& processor) : editor (processor.createEditorIfNeeded()), window (*editor)
 {
-    using Window::Window;
-};
-
-OpenEditor::OpenEditor (juce::AudioProcessor& processor) : editor (processor.createEditorIfNeeded())
-{
-    if (editor != nullptr)
-        shown = std::make_unique<Shown> (*editor);
 }
 
-OpenEditor::~OpenEditor() = default;
+OpenEditor::~OpenEditor() { editor->processor.editorBeingDeleted (editor.get()); }
 
-void OpenEditor::paint() const
-{
-    if (editor != nullptr)
-        takePicture (*editor);
-}
+void OpenEditor::paint() const { takePicture (*editor); }
 } // namespace kiv::test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/Gui.h"
 #include "support/PluginRig.h"
 
 namespace kiv::test
@@ -48,10 +49,6 @@ struct OpenEditor
     void paint() const;
 
     const std::unique_ptr<juce::AudioProcessorEditor> editor;
-
-private:
-    struct Shown;
-
-    std::unique_ptr<Shown> shown;
+    const Window window;
 };
 } // namespace kiv::test

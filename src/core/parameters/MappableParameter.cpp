@@ -99,6 +99,7 @@ void MappableParameter::rememberForUndo()
     if (needsStoring.exchange (false))
         storeValue();
 
+    getRampListener().editStarting();
     rememberedInGesture = openGestures > 0;
     undoManager.perform (new ValueSwap (document->globals, node, node[attributes::value], false));
 }

@@ -99,7 +99,7 @@ void SmoothedParameter::noteSetFromOutside (float newValue) noexcept
     interrupted = true;
 
     if (newValue != getValue() && ! setFromOutside.exchange (true))
-        rampListener.load()->parameterValueSet();
+        getRampListener().parameterValueSet();
 }
 
 void SmoothedParameter::requestJump (float newValue) noexcept
@@ -136,7 +136,7 @@ void SmoothedParameter::recall (float realTarget, float incrementPerBlock) noexc
 
 bool SmoothedParameter::randomize (float amount, float rampSeconds) noexcept
 {
-    rampListener.load()->parameterValueSet();
+    getRampListener().parameterValueSet();
 
     const auto current = getValue();
     const auto target = convertTo0to1 (toReal (reflectIntoUnit (current + amount * nextBipolarRandom())));
@@ -150,7 +150,7 @@ bool SmoothedParameter::startRamp (const Ramp& newRamp) noexcept
     if (! lock.isLocked())
         return false;
 
-    auto& listener = *rampListener.load();
+    auto& listener = getRampListener();
 
     if (ramping.exchange (true))
         listener.rampFinished();
@@ -254,7 +254,7 @@ float SmoothedParameter::nextRampValue (float current) noexcept
     if (cancelled || ramp.position >= 1.0)
     {
         ramping = false;
-        rampListener.load()->rampFinished();
+        getRampListener().rampFinished();
 
         // A mapping or an elastic drag that took over from the ramp starts in this very block.
         return ! cancelled ? ramp.target : elasticRate > 0.0f ? nextElasticValue (current) : current;

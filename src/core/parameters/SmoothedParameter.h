@@ -26,6 +26,9 @@ struct SmoothedParameter : juce::RangedAudioParameter
         virtual void parameterValueSet() {}
         virtual void rampStarted() {}
         virtual void rampFinished() {}
+
+        /** An edit is about to join the open undo transaction. This one comes on the message thread only. */
+        virtual void editStarting() {}
     };
 
     /** What a meta parameter asks of the next recall of a parameter that it governs. Audio thread. */
@@ -103,6 +106,8 @@ protected:
 
     /** The value changed, and whoever changed it does not tell the framework's listeners. */
     virtual void movedSilently() noexcept {}
+
+    RampListener& getRampListener() const noexcept { return *rampListener.load(); }
 
     /** setValue without anything that a derived class adds. */
     void moveTo (float newValue) noexcept;
