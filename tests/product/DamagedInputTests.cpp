@@ -15,8 +15,12 @@ namespace kiv::test
 {
 namespace
 {
-const std::array hostileTexts { "",    "nan", "inf", "-inf", "1e39", "-1e300", "1e-320", "-1", "0", "1", "2", "63", "64", "9", "99999999999999999999",
-                                "2147483647", "-2147483648", "0.5%", "-500%", "nan%", "x", "/", "..", "1/cc:999", "17/pitch", "gain", "snapshot" };
+const std::array hostileTexts { "",           "nan",         "inf",  "-inf",     "1e39",
+                                "-1e300",     "1e-320",      "-1",   "0",        "1",
+                                "2",          "63",          "64",   "9",        "99999999999999999999",
+                                "2147483647", "-2147483648", "0.5%", "-500%",    "nan%",
+                                "x",          "/",           "..",   "1/cc:999", "17/pitch",
+                                "gain",       "snapshot" };
 
 int getNumRounds (int fewest)
 {
@@ -39,7 +43,10 @@ struct Vandal
         {
             for (const auto& child : parent)
             {
-                byType[child.getNumProperties() > 0 && ! child.getType().toString().startsWith ("KIV") ? child.getType().toString() : ""].push_back (child);
+                byType[child.getNumProperties() > 0 && ! child.getType().toString().startsWith ("KIV")
+                           ? child.getType().toString()
+                           : ""]
+                    .push_back (child);
                 collect (child);
             }
         };
@@ -60,9 +67,11 @@ struct Vandal
         else if (kind == 2)
             node.removeAllProperties (nullptr);
         else if (kind == 3)
-            node.appendChild ({ "MODULATION", { { "source", random.nextInt (5) - 1 }, { "scale", pick (hostileTexts) } } }, nullptr);
+            node.appendChild (
+                { "MODULATION", { { "source", random.nextInt (5) - 1 }, { "scale", pick (hostileTexts) } } }, nullptr);
         else if (kind < 10)
-            node.setProperty (pick (std::array { "id", "source", "scale", "midi", "automation", "locked" }), pick (hostileTexts), nullptr);
+            node.setProperty (pick (std::array { "id", "source", "scale", "midi", "automation", "locked" }),
+                              pick (hostileTexts), nullptr);
         else
             node.setProperty ("value", pick (hostileTexts), nullptr);
     }
@@ -73,7 +82,8 @@ struct Vandal
             return bytes.setSize (std::size_t (random.nextInt (int (bytes.getSize()))));
 
         for (int count = 0; count < 4; ++count)
-            bytes[random.nextInt (std::min (within, int (bytes.getSize())))] = char (pick (std::array { 0, 0xff, 0x7f, random.nextInt (256) }));
+            bytes[random.nextInt (std::min (within, int (bytes.getSize())))] =
+                char (pick (std::array { 0, 0xff, 0x7f, random.nextInt (256) }));
     }
 
     juce::Random random { 1 };
@@ -81,7 +91,10 @@ struct Vandal
 
 struct DamagedInput : testing::Test, PluginRig
 {
-    void expectFiniteSound() { EXPECT_TRUE (isFinite ({ playInBlocks (processor, generate (noise (0.25f), 2048), { blockSize }) })); }
+    void expectFiniteSound()
+    {
+        EXPECT_TRUE (isFinite ({ playInBlocks (processor, generate (noise (0.25f), 2048), { blockSize }) }));
+    }
 
     const TemporaryFolder temporary;
     Vandal vandal;
@@ -156,7 +169,8 @@ TEST_F (DamagedInput, AnAudioFileLoadsOrGivesAnErrorAndIsUntouched)
     for (const juce::String extension : { ".wav", ".aiff", ".flac", ".ogg" })
     {
         juce::MemoryBlock sound;
-        ASSERT_TRUE (writeAudioFile (temporary.getChildFile ("sound" + extension), { tone, tone }, 44100.0).loadFileAsData (sound));
+        ASSERT_TRUE (writeAudioFile (temporary.getChildFile ("sound" + extension), { tone, tone }, 44100.0)
+                         .loadFileAsData (sound));
 
         for (int round = 0; round < getNumRounds (12); ++round)
         {
@@ -187,10 +201,12 @@ TEST (DamagedSettings, AnInstanceStartsWithThemAndShowsItsEditor)
         SCOPED_TRACE (round);
         juce::PropertySet settings;
 
-        for (const auto* key : { "currentFile", "recentFiles", "recordingDirectory", "lastUpdateCheck", "skipUpdateVersion", "limiterDefault", "scaleFactor-plugin", "windowState-plugin" })
+        for (const auto* key : { "currentFile", "recentFiles", "recordingDirectory", "lastUpdateCheck",
+                                 "skipUpdateVersion", "limiterDefault", "scaleFactor-plugin", "windowState-plugin" })
             settings.setValue (key, vandal.pick (hostileTexts));
 
-        const auto text = round == 0 ? juce::String::repeatedString ("<PROPERTIES>", 100'000) : settings.createXml ("PROPERTIES")->toString();
+        const auto text = round == 0 ? juce::String::repeatedString ("<PROPERTIES>", 100'000)
+                                     : settings.createXml ("PROPERTIES")->toString();
         juce::MemoryBlock bytes (text.toRawUTF8(), text.getNumBytesAsUTF8());
 
         if (round % 4 == 3)

@@ -30,13 +30,15 @@ struct PlayedInstance : PluginRig
 
     void startAudio()
     {
-        audio.emplace (processor,
-                       [&bank = processor.automationBank, step = 0] (juce::MidiBuffer& midi) mutable
-                       {
-                           ++step;
-                           midi.addEvent (juce::MidiMessage::controllerEvent (1, step % RandomUser::numControllers, step % 127), 0);
-                           bank.getSlot (1 + step % common::Automations::numSlots)->setValue (float (step % 101) / 100.0f);
-                       });
+        audio.emplace (
+            processor,
+            [&bank = processor.automationBank, step = 0] (juce::MidiBuffer& midi) mutable
+            {
+                ++step;
+                midi.addEvent (juce::MidiMessage::controllerEvent (1, step % RandomUser::numControllers, step % 127),
+                               0);
+                bank.getSlot (1 + step % common::Automations::numSlots)->setValue (float (step % 101) / 100.0f);
+            });
     }
 
     void prepareAgain()
@@ -108,7 +110,8 @@ TEST (StressThreads, RandomEditsMeetAudioControllersAutomationAndAnotherInstance
     const auto seed = readSetting ("KIV_STRESS_SEED", 1);
     const auto end = juce::Time::getCurrentTime() + juce::RelativeTime::seconds (readSetting ("KIV_STRESS_SECONDS", 0));
 
-    const std::array instances { std::make_unique<PlayedInstance> (2 * seed), std::make_unique<PlayedInstance> (2 * seed + 1) };
+    const std::array instances { std::make_unique<PlayedInstance> (2 * seed),
+                                 std::make_unique<PlayedInstance> (2 * seed + 1) };
     auto step = 0;
 
     for (; (step < fewestSteps || juce::Time::getCurrentTime() < end) && ! HasFailure(); ++step)
@@ -127,7 +130,8 @@ TEST (Stress, UndoingEverythingGivesTheStartingPatchAndRedoingItTheLast)
     {
         PluginRig rig;
         auto& undoManager = rig.processor.getUndoManager();
-        const auto play = [&] (int numBlocks) { playInBlocks (rig.processor, Samples (std::size_t (numBlocks * blockSize)), { blockSize }); };
+        const auto play = [&] (int numBlocks)
+        { playInBlocks (rig.processor, Samples (std::size_t (numBlocks * blockSize)), { blockSize }); };
 
         buildFullPatch (rig.processor);
         Rig::set (rig.processor, common::mainIds::morphTime, 0.01f);

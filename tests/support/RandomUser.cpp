@@ -22,7 +22,8 @@ void RandomUser::edit()
 {
     processor.getUndoManager().beginNewTransaction();
 
-    auto& graph = random.nextInt (3) > 0 ? static_cast<ModuleGraphProcessor&> (processor.unitGraph) : processor.modulationGraph;
+    auto& graph =
+        random.nextInt (3) > 0 ? static_cast<ModuleGraphProcessor&> (processor.unitGraph) : processor.modulationGraph;
     const auto kind = random.nextInt (20);
 
     if (kind < 3 || graph.getModules().size() == 0)
@@ -82,7 +83,8 @@ void RandomUser::editParameter (FloatParameter& parameter)
             break;
         }
         default:
-            parameter.setRealValueAsGesture (parameter.toReal (pick (std::array { 0.0f, 1.0f, random.nextFloat(), random.nextFloat() })));
+            parameter.setRealValueAsGesture (
+                parameter.toReal (pick (std::array { 0.0f, 1.0f, random.nextFloat(), random.nextFloat() })));
     }
 }
 
@@ -146,7 +148,8 @@ void buildFullPatch (MainProcessor& processor)
         parameter.getNode().setMidiMapping ("1/cc:" + juce::String (index));
 
         if (dynamic_cast<ModulatedParameter*> (&parameter) != nullptr)
-            Rig::wire (*sources.getSources()[static_cast<std::size_t> (index % 3)], unit, parameter.getIdentifier(), 0.5f);
+            Rig::wire (*sources.getSources()[static_cast<std::size_t> (index % 3)], unit, parameter.getIdentifier(),
+                       0.5f);
     }
 }
 
