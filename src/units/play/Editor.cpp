@@ -13,6 +13,10 @@ constexpr auto transportStyle = Button::Settings::standard (6), fileStyle = Butt
 constexpr int buttonSize = 25, gap = 5, margin = 10;
 constexpr int lowestWithCursors = 201, overviewPercent = 35, joinerHeight = 10;
 constexpr int durationLabelWidth = 50;
+
+/** In a narrower one the read-out would leave its slider no room. */
+constexpr int narrowestRowWithDuration = 130;
+
 constexpr SliderStrip::Size stripSize { .height = 90, .rightMargin = 4 };
 
 juce::String describe (const FileInfo& info)
@@ -48,6 +52,7 @@ Editor::Editor (Processor& owner, const ChannelInfos& channels)
         addAndMakeVisible (child);
 
     addChildComponent (joiner);
+    overview.onContentChanged = [this] { joiner.repaint(); };
 
     durationLabel.setJustificationType (juce::Justification::right);
     durationLabel.setFont (juce::FontOptions (11.0f));
@@ -85,7 +90,6 @@ void Editor::sourceChanged (const std::shared_ptr<Source>& source)
         sourceDuration = static_cast<float> (source->getDurationSeconds());
 
     showRegionDuration();
-    joiner.repaint();
 }
 
 void Editor::showRegionDuration()
@@ -157,7 +161,7 @@ void Editor::layOutSliders (juce::Rectangle<int> strip)
 
     auto durationRow = right.removeFromTop (SliderStrip::rowHeight);
     durationLabel.setBounds (
-        durationRow.removeFromRight (durationLabelWidth).withTrimmedRight (2).withTrimmedBottom (1));
+        durationRow.removeFromRight (durationRow.getWidth() >= narrowestRowWithDuration ? durationLabelWidth : 0).withTrimmedRight (2).withTrimmedBottom (1));
     durationSlider.setBounds (durationRow);
 
     auto lastRow = SliderStrip::layOutRows (right.withTrimmedTop (margin), { &fadeSlider, &slantSlider });

@@ -6,7 +6,9 @@ namespace kiv::play
 {
 namespace
 {
-constexpr int refreshRateHz = 60;
+/** Wires on the region keep all sixteen curves moving, and each change redraws the whole overview. */
+constexpr int refreshRateHz = 30;
+
 constexpr float singleFillOpacity = 0.15f, strokeOpacity = 0.75f;
 } // namespace
 
@@ -17,7 +19,6 @@ EnvelopesOverlay::EnvelopesOverlay (const SampleOverviewContent& owner)
       curves (readCurves())
 {
     setInterceptsMouseClicks (false, false);
-    setBufferedToImage (true);
     listenTo (owner.processor.document.getParameter (ids::spread).notifier, false);
 }
 
@@ -44,11 +45,17 @@ std::vector<EnvelopesOverlay::Curve> EnvelopesOverlay::readCurves() const
 void EnvelopesOverlay::notifierChanged()
 {
     if (const auto previous = std::exchange (curves, readCurves()); previous != curves)
-        repaint();
+        redraw();
+}
+
+void EnvelopesOverlay::redraw()
+{
+    canvas.invalidate();
+    repaint();
 }
 
 /** From the floor up and down to it again, a point for each pixel of the fades. It is cut off just outside the view. */
-juce::Path EnvelopesOverlay::trace (const Curve& curve) const
+Trace EnvelopesOverlay::trace (const Curve& curve) const
 {
     constexpr auto margin = 2.0f;
     const auto& window = curve.window;
@@ -64,13 +71,12 @@ juce::Path EnvelopesOverlay::trace (const Curve& curve) const
     const auto fadeInEnd = std::clamp (window.start + envelope.fadeIn, first, last);
     const auto fadeOutStart = std::clamp (window.end - envelope.fadeOut, fadeInEnd, last);
 
-    juce::Path path;
-    path.startNewSubPath (content.positionToX (first), floor);
+    Trace points { { content.positionToX (first), floor, floor } };
 
     const auto addPoint = [&] (FixedPoint position)
     {
         const auto gain = envelope.getGain (position - window.start);
-        path.lineTo (content.positionToX (position), floor - (floor - 1.0f) * gain);
+        points.push_back ({ content.positionToX (position), floor - (floor - 1.0f) * gain, floor });
     };
 
     for (const auto& [from, to] : { std::pair (first, fadeInEnd), std::pair (fadeOutStart, last) })
@@ -81,24 +87,24 @@ juce::Path EnvelopesOverlay::trace (const Curve& curve) const
         addPoint (to);
     }
 
-    path.lineTo (content.positionToX (last), floor);
-    return path;
+    points.push_back ({ content.positionToX (last), floor, floor });
+    return points;
+}
+
+void EnvelopesOverlay::draw (TraceCanvas::Painter& painter) const
+{
+    for (const auto& curve : curves)
+    {
+        const auto points = trace (curve);
+        const auto fillOpacity = singleFillOpacity / std::sqrt (static_cast<float> (curves.size()));
+
+        painter.fillBand (points, { curve.colour, 0.0f, fillOpacity, static_cast<float> (getHeight()), 0.0f });
+        painter.strokeEdge (points, &TracePoint::upper, curve.colour.withAlpha (strokeOpacity), 1.0f);
+    }
 }
 
 void EnvelopesOverlay::paint (juce::Graphics& g)
 {
-    for (const auto& curve : curves)
-    {
-        const auto path = trace (curve);
-        const auto fillOpacity = singleFillOpacity / std::sqrt (static_cast<float> (curves.size()));
-
-        g.setGradientFill (juce::ColourGradient::vertical (curve.colour.withAlpha (fillOpacity), 0.0f,
-                                                           curve.colour.withAlpha (0.0f),
-                                                           static_cast<float> (getHeight())));
-        g.fillPath (path);
-
-        g.setColour (curve.colour.withAlpha (strokeOpacity));
-        g.strokePath (path, juce::PathStrokeType (1.0f));
-    }
+    canvas.paint (g, getLocalBounds(), getLocalBounds(), [this] (TraceCanvas::Painter& painter) { draw (painter); });
 }
 } // namespace kiv::play

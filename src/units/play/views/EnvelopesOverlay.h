@@ -2,6 +2,7 @@
 
 #include "core/parameters/FloatParameter.h"
 #include "units/play/Envelope.h"
+#include "widgets/displays/TraceCanvas.h"
 
 namespace kiv::play
 {
@@ -12,7 +13,11 @@ struct EnvelopesOverlay final : juce::Component, Notifier::GraphicalListener
 {
     explicit EnvelopesOverlay (const SampleOverviewContent&);
 
+    /** For when the view has changed. */
+    void redraw();
+
     void paint (juce::Graphics&) override;
+    void resized() override { redraw(); }
 
     /** Repaints only if an envelope has changed: mostly a playhead has merely moved on. */
     void notifierChanged() override;
@@ -28,10 +33,12 @@ private:
     };
 
     std::vector<Curve> readCurves() const;
-    juce::Path trace (const Curve&) const;
+    Trace trace (const Curve&) const;
+    void draw (TraceCanvas::Painter&) const;
 
     const SampleOverviewContent& content;
     const FloatParameter& spread;
     std::vector<Curve> curves;
+    TraceCanvas canvas;
 };
 } // namespace kiv::play

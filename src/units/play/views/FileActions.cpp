@@ -36,7 +36,11 @@ std::optional<juce::File> FileActions::findAudioFile (const juce::StringArray& p
 
 juce::File FileActions::getInitialLocation() const
 {
-    return processor.getCurrentFile().exists() ? processor.getCurrentFile() : processor.patchFile;
+    if (processor.getCurrentFile().exists())
+        return processor.getCurrentFile();
+
+    return processor.patchFile != juce::File() ? processor.patchFile
+                                               : juce::File::getSpecialLocation (juce::File::userHomeDirectory);
 }
 
 void FileActions::choose (const juce::String& title, const juce::File& start, int flags,
@@ -61,7 +65,9 @@ void FileActions::chooseFileToOpen()
 void FileActions::chooseWhereToSaveTake()
 {
     // Only the folder, or the chooser would propose to write the take over the patch.
-    choose ("Save recording as", getInitialLocation().getParentDirectory(), Browser::saveMode,
+    const auto start = getInitialLocation();
+
+    choose ("Save recording as", start.isDirectory() ? start : start.getParentDirectory(), Browser::saveMode,
             [this, take = processor.recorder.getTakeNumber()] (const juce::File& file) { saveTake (file, take); });
 }
 

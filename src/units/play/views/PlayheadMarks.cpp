@@ -1,15 +1,41 @@
 #include "units/play/views/PlayheadMarks.h"
 
+#include <numeric>
+
 namespace kiv::play
 {
 namespace
 {
+using Marks = std::vector<PlayheadMarks::Mark>;
+using Patches = std::vector<juce::Rectangle<int>>;
+
 constexpr int refreshRateHz = 60;
 constexpr float ringThickness = 0.25f;
+
+/** Drawing the images beneath through more holes than this costs more than drawing all that lies between them. */
+constexpr size_t mostSeparatePatches = 10;
 
 juce::Rectangle<int> getTouchedPixels (const PlayheadMarks::Mark& mark)
 {
     return mark.bounds.expanded (ringThickness).getSmallestIntegerContainer();
+}
+
+/** Covers each of the marks that the others lack, where possible by widening a patch that it touches. */
+void coverMissing (Patches& patches, const Marks& marks, const Marks& others)
+{
+    for (const auto& mark : marks)
+    {
+        if (std::find (others.begin(), others.end(), mark) != others.end())
+            continue;
+
+        const auto pixels = getTouchedPixels (mark);
+        const auto touched = std::find_if (patches.begin(), patches.end(), [pixels] (auto patch) { return patch.intersects (pixels); });
+
+        if (touched != patches.end())
+            *touched = touched->getUnion (pixels);
+        else
+            patches.push_back (pixels);
+    }
 }
 } // namespace
 
@@ -41,15 +67,16 @@ void PlayheadMarks::update()
     std::erase_if (marks,
                    [area = getLocalBounds().toFloat()] (const Mark& mark) { return ! area.intersects (mark.bounds); });
 
-    repaintMissing (previous, marks);
-    repaintMissing (marks, previous);
-}
+    Patches patches;
+    coverMissing (patches, previous, marks);
+    coverMissing (patches, marks, previous);
 
-void PlayheadMarks::repaintMissing (const std::vector<Mark>& these, const std::vector<Mark>& fromThose)
-{
-    for (const auto& mark : these)
-        if (std::find (fromThose.begin(), fromThose.end(), mark) == fromThose.end())
-            repaint (getTouchedPixels (mark));
+    if (patches.size() > mostSeparatePatches)
+        patches = { std::accumulate (patches.begin(), patches.end(), patches.front(),
+                                     [] (auto all, auto patch) { return all.getUnion (patch); }) };
+
+    for (const auto patch : patches)
+        repaint (patch);
 }
 
 void PlayheadMarks::paint (juce::Graphics& g)

@@ -41,8 +41,6 @@ protected:
     virtual void addMarks (std::vector<Mark>&, int index, const Playhead&) const = 0;
 
 private:
-    void repaintMissing (const std::vector<Mark>& these, const std::vector<Mark>& fromThose);
-
     const Player& player;
     std::vector<Mark> marks;
 };

@@ -53,6 +53,7 @@ void SampleOverview::setContent (std::unique_ptr<juce::Component> newContent)
         progressBar->setVisible (false);
 
     resized();
+    juce::NullCheckedInvocation::invoke (onContentChanged);
 }
 
 void SampleOverview::showMessage (const juce::String& text)

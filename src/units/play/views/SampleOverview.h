@@ -23,6 +23,8 @@ struct SampleOverview final : Opaque<juce::Component>,
 
     void resized() override;
 
+    std::function<void()> onContentChanged;
+
 private:
     void setContent (std::unique_ptr<juce::Component>);
     void showMessage (const juce::String&);

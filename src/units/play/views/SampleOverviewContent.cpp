@@ -136,7 +136,7 @@ void SampleOverviewContent::updateView()
     timeGraduation.setRange ({ static_cast<float> (view.getStart()), static_cast<float> (view.getEnd()) });
     scrollBar.setCurrentRange (view, juce::dontSendNotification);
 
-    envelopes.repaint();
+    envelopes.redraw();
     playheads.update();
     regionSelector.update();
 }
