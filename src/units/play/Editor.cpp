@@ -161,7 +161,9 @@ void Editor::layOutSliders (juce::Rectangle<int> strip)
 
     auto durationRow = right.removeFromTop (SliderStrip::rowHeight);
     durationLabel.setBounds (
-        durationRow.removeFromRight (durationRow.getWidth() >= narrowestRowWithDuration ? durationLabelWidth : 0).withTrimmedRight (2).withTrimmedBottom (1));
+        durationRow.removeFromRight (durationRow.getWidth() >= narrowestRowWithDuration ? durationLabelWidth : 0)
+            .withTrimmedRight (2)
+            .withTrimmedBottom (1));
     durationSlider.setBounds (durationRow);
 
     auto lastRow = SliderStrip::layOutRows (right.withTrimmedTop (margin), { &fadeSlider, &slantSlider });

@@ -29,7 +29,8 @@ void coverMissing (Patches& patches, const Marks& marks, const Marks& others)
             continue;
 
         const auto pixels = getTouchedPixels (mark);
-        const auto touched = std::find_if (patches.begin(), patches.end(), [pixels] (auto patch) { return patch.intersects (pixels); });
+        const auto touched =
+            std::find_if (patches.begin(), patches.end(), [pixels] (auto patch) { return patch.intersects (pixels); });
 
         if (touched != patches.end())
             *touched = touched->getUnion (pixels);
