@@ -74,6 +74,7 @@ CorrelationMeterComponent::CorrelationMeterComponent (CorrelationMeterProcessor&
             sources.add (std::make_unique<Source> (infos.getChannelName (channel), infos.getChannelColour (channel))));
 
     addAndMakeVisible (zoomSlider);
+    setWantsKeyboardFocus (true);
     startTimer (updateIntervalMs);
 }
 

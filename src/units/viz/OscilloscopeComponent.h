@@ -33,7 +33,7 @@ private:
     AutocorrelationComponent autocorrelation;
     MeasureHudModelConcatenate hudModel { waveform, autocorrelation };
     MeasureHud hud { hudModel };
-    XYGraduations graduations;
+    Opaque<XYGraduations> graduations;
 
     Transparent<Slider> rangeSlider { Slider::Settings::vertical(), document, ids::scopeVRange };
     Transparent<ComboBox> sourceBox { document, ids::triggerSource };

@@ -9,6 +9,7 @@ namespace kiv::viz
 namespace
 {
 constexpr float fewestDraggedSemitones = 1.0f;
+constexpr float gridOpacity = 0.5f;
 constexpr int concertPitchNote = 69;
 
 GraduationComponent::Settings makeFrequencyAxis()
@@ -63,7 +64,7 @@ SpectrumAnalyzerComponent::SpectrumAnalyzerComponent (Document& unitDocument, Sp
                            .colour = infos.getChannelColour (channel),
                            .fillOpacity = channel > 0 ? 0.5f : 0.0f });
 
-    graduations.setAlpha (0.5f);
+    graduations.xAxis.setAlpha (gridOpacity);
     addAndMakeVisible (graduations);
     addSurface (spectrogram);
     addChildComponent (curves);
@@ -149,8 +150,8 @@ void SpectrumAnalyzerComponent::showMode()
     spectrogram.setVisible (isSpectrogram);
     curves.setVisible (! isSpectrogram);
     hud.setVisible (! isSpectrogram);
-    graduations.yAxis.setAlpha (isSpectrogram ? graduations.thirdOpacity : 1.0f);
-    graduations.thirdAxis->setAlpha (isSpectrogram ? 1.0f : graduations.thirdOpacity);
+    graduations.yAxis.setAlpha (isSpectrogram ? 0.0f : gridOpacity);
+    graduations.thirdAxis->setAlpha (isSpectrogram ? gridOpacity : 0.0f);
 }
 
 void SpectrumAnalyzerComponent::showTimeSpan()

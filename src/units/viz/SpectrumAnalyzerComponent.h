@@ -41,7 +41,7 @@ private:
     SpectrumAnalyzerProcessor& analyzer;
     SpectrumWaveformComponent curves;
     SpectrogramComponent spectrogram;
-    XYGraduations graduations;
+    Opaque<XYGraduations> graduations;
     MeasureHud hud { curves };
 
     Transparent<MultipleChannelSelectorComponent> channelSelector;

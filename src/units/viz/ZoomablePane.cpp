@@ -29,6 +29,9 @@ ZoomablePane::ZoomablePane (Document& unitDocument, const juce::String& name, co
                horizontalAxis.minimumLength, horizontalAxis.inverted),
       axis (horizontalAxis)
 {
+    // Or a click on the picture would hand the keys to the first control.
+    setWantsKeyboardFocus (true);
+
     dragger.onGestureStart = [this] { beginStep ("zoom"); };
 
     scrollBar.setAutoHide (false);

@@ -172,6 +172,7 @@ MeasureHud::FloatingWindow::FloatingWindow (const MeasureHud& hud) : textBox (hu
     constrainer.setMinimumOnscreenAmounts (entirely, entirely, entirely, entirely);
 
     viewport.setViewedComponent (&textBox, false);
+    viewport.setWantsKeyboardFocus (false);
     addAndMakeVisible (viewport);
     textBox.addMouseListener (this, true);
 }

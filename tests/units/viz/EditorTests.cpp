@@ -154,7 +154,13 @@ TEST_F (VizEditorThreads, ReopensPausedAndWithItsBarsWhereTheyWere)
 
     const Place bar (scope, -4.0f, 50.0f);
     drag (bar, bar.movedBy (-100, 0));
-    click (find<Button> (frame, "Pause"));
+
+    const juce::ScopedValueSetter standalone (juce::PluginHostType::jucePlugInClientCurrentWrapperType,
+                                              juce::AudioProcessor::wrapperType_Standalone);
+    click (scope);
+    moveMouse (spectrum);
+    EXPECT_FALSE (pressKey (juce::KeyPress::spaceKey, shift));
+    EXPECT_TRUE (pressKey (juce::KeyPress::spaceKey));
     EXPECT_TRUE (processor.isPaused());
 
     ModuleEditorWrapper reopened (unit);
@@ -162,9 +168,7 @@ TEST_F (VizEditorThreads, ReopensPausedAndWithItsBarsWhereTheyWere)
     EXPECT_EQ (find<OscilloscopeComponent> (reopened).getWidth(), scope.getWidth());
     EXPECT_TRUE (find<Button> (reopened, "Pause").getToggleState());
 
-    auto& controls = find<GlobalControlsComponent> (reopened);
-    EXPECT_FALSE (controls.appKeyPressed ({ juce::KeyPress::spaceKey, shift, ' ' }));
-    EXPECT_TRUE (controls.appKeyPressed ({ juce::KeyPress::spaceKey, 0, ' ' }));
+    click (find<Button> (frame, "Pause"));
     EXPECT_FALSE (processor.isPaused());
 }
 
