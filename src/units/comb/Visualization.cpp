@@ -39,42 +39,31 @@ void blendPartial (const juce::Image::BitmapData& pixels, const Partial& partial
 } // namespace
 
 Visualization::Visualization (const Processor& shownProcessor)
-    : GraphicalListener (this, refreshRateHz), processor (shownProcessor)
+    : ReadingsDisplay (shownProcessor.document, refreshRateHz), processor (shownProcessor)
 {
-    setInterceptsMouseClicks (false, false);
-
-    const auto listenToReaders = [this] (const juce::Identifier& id)
-    { listenTo (processor.document.getParameter<ModulatedParameter> (id).readersNotifier, true); };
-
-    for (const auto& id :
-         { ids::decayScale, ids::transpose, ids::damping, ids::globalGain, ids::position, ids::inharmonicity })
-        listenToReaders (id);
-
-    for (size_t filter = 0; filter < numFilters; ++filter)
-    {
-        for (const auto* family : { &ids::pitch, &ids::decay, &ids::gain })
-            listenToReaders ((*family)[filter]);
-
-        listenTo (processor.document.getParameter (ids::active[filter]).notifier, true);
-    }
+    listenToReaders ({ ids::decayScale, ids::transpose, ids::damping, ids::globalGain, ids::position, ids::inharmonicity });
+    listenToReaders (ids::pitch);
+    listenToReaders (ids::decay);
+    listenToReaders (ids::gain);
+    listenToValues (ids::active);
 }
 
 void Visualization::setColour (size_t filter, juce::Colour colour)
 {
     if (std::exchange (colours[filter], colour) != colour)
-        invalidate();
+        notifierChanged();
 }
 
 void Visualization::setPitchRange (const Range& range)
 {
     pitchRange = range;
-    invalidate();
+    notifierChanged();
 }
 
 void Visualization::setDecayRange (const Range& range)
 {
     decayRange = range;
-    invalidate();
+    notifierChanged();
 }
 
 void Visualization::paint (juce::Graphics& g)
@@ -82,7 +71,7 @@ void Visualization::paint (juce::Graphics& g)
     const auto scale = g.getInternalContext().getPhysicalPixelScaleFactor();
     const auto size = (getLocalBounds().toFloat() * scale).toNearestInt();
 
-    if (size.isEmpty())
+    if (size.isEmpty() || ! g.reduceClipRegion (drawnArea))
         return;
 
     if (image.getBounds() != size)
@@ -97,10 +86,22 @@ void Visualization::paint (juce::Graphics& g)
     g.drawImageTransformed (image, juce::AffineTransform::scale (1.0f / scale));
 }
 
-void Visualization::invalidate()
+void Visualization::update()
 {
+    const auto bounds = getLocalBounds().toFloat();
+    juce::Rectangle<float> area;
+
+    for (size_t filter = 0; filter < numFilters; ++filter)
+    {
+        partials[filter] = getPartials (filter);
+
+        for (const auto& partial : partials[filter])
+            area = area.getUnion (bounds.getProportion<float> ({ partial.x, 1.0f - std::min (partial.height, 1.0f), 0.0f, 1.0f }).expanded (1.0f));
+    }
+
+    const auto previousArea = std::exchange (drawnArea, area.getSmallestIntegerContainer());
     imageIsStale = true;
-    repaint();
+    repaint (previousArea.getUnion (drawnArea));
 }
 
 void Visualization::render (float lineWidth)
@@ -109,14 +110,14 @@ void Visualization::render (float lineWidth)
     std::fill_n (pixels.data, pixels.size, juce::uint8());
 
     for (size_t filter = 0; filter < numFilters; ++filter)
-        for (const auto& partial : getPartials (filter))
+        for (const auto& partial : partials[filter])
             blendPartial (pixels, partial, colours[filter], lineWidth);
 }
 
 std::vector<Partial> Visualization::getPartials (size_t filter) const
 {
     // A unit that is bypassed does not hear of the switch.
-    if (! processor.document.getParameter (ids::active[filter]).isOn())
+    if (! document.getParameter (ids::active[filter]).isOn())
         return {};
 
     const auto values = processor.filters[filter].getDisplayValues();

@@ -2,6 +2,7 @@
 
 #include "units/comb/Partials.h"
 #include "units/comb/Processor.h"
+#include "widgets/voices/ReadingsDisplay.h"
 
 namespace kiv::comb
 {
@@ -10,7 +11,7 @@ namespace kiv::comb
     There may be thousands of lines, each with a gradient, so they are blended straight into an image, which is kept
     until one of them changes.
 */
-struct Visualization final : juce::Component, private Notifier::GraphicalListener
+struct Visualization final : ReadingsDisplay
 {
     using Range = juce::NormalisableRange<float>;
 
@@ -25,14 +26,17 @@ struct Visualization final : juce::Component, private Notifier::GraphicalListene
     void paint (juce::Graphics&) override;
 
 private:
-    void notifierChanged() override { invalidate(); }
-    void invalidate();
+    void update() override;
     void render (float lineWidth);
     std::vector<Partial> getPartials (size_t filter) const;
 
     const Processor& processor;
     Range pitchRange, decayRange;
     std::array<juce::Colour, numFilters> colours;
+    std::array<std::vector<Partial>, numFilters> partials;
+
+    /** Holds all the lines. */
+    juce::Rectangle<int> drawnArea;
 
     /** In physical pixels. */
     juce::Image image;

@@ -22,6 +22,7 @@ private:
     void showGlobalSpread (float spread);
     void showGlobalGain (float decibels);
 
+    RepaintMerger glowRepaints;
     std::array<LevelVisualizer, numGenerators> levelVisualizers;
     Transparent<Slider> ratioSlider { document, ids::ratio };
     Transparent<QuantizeButton> quantizeButton;

@@ -16,56 +16,49 @@ constexpr float quietestDecibels = -60.0f, loudestDecibels = 24.0f;
 float toQuarterPixel (float pixels) { return std::round (4.0f * pixels) / 4.0f; }
 } // namespace
 
-juce::Rectangle<int> LevelVisualizer::Glow::getBounds() const
-{
-    return juce::Rectangle (glowWidth, std::max (height, glowWidth)).withCentre (centre).getSmallestIntegerContainer();
-}
-
-LevelVisualizer::LevelVisualizer (size_t index, Processor& processor)
-    : GraphicalListener (this, refreshRateHz, { &processor.generators[index].levelNotifier }),
+LevelVisualizer::LevelVisualizer (size_t index, Processor& processor, RepaintMerger& sharedRepaints)
+    : ReadingsDisplay (processor.document, refreshRateHz),
+      repaints (sharedRepaints),
       generator (processor.generators[index]),
-      globalGain (processor.document.getParameter (ids::globalGain)),
-      pitchRange (processor.document.getParameter (ids::frequency[index]).getNormalisableRange()),
-      spreadRange (processor.document.getParameter (ids::spread[index]).getNormalisableRange()),
-      gainRange (processor.document.getParameter (ids::gain[index]).getNormalisableRange()),
-      activeListener (processor.document, { { ids::active[index], [this] (float on) { setVisible (on > 0.0f); } } })
+      globalGain (document.getParameter (ids::globalGain)),
+      pitchRange (document.getParameter (ids::frequency[index]).getNormalisableRange()),
+      spreadRange (document.getParameter (ids::spread[index]).getNormalisableRange()),
+      gainRange (document.getParameter (ids::gain[index]).getNormalisableRange()),
+      activeListener (document, { { ids::active[index], [this] (float on) { setVisible (on > 0.0f); } } })
 {
-    setInterceptsMouseClicks (false, false);
-
-    const auto& readers = generator.readers;
-
-    for (const auto* reader : { &readers.frequency, &readers.gain, &readers.globalGain, &readers.ratio, &readers.spread,
-                                &readers.globalSpread })
-        listenTo (reader->getParameter().readersNotifier, true);
+    listenTo (processor.generators[index].levelNotifier, true);
+    listenToReaders ({ ids::frequency[index], ids::gain[index], ids::spread[index], ids::ratio, ids::globalGain, ids::globalSpread });
 }
 
 void LevelVisualizer::setColour (juce::Colour newColour)
 {
     if (std::exchange (colour, newColour) != newColour)
-        repaintGlow();
+        repaint (getGlowBounds());
 }
 
 void LevelVisualizer::setShowsGain (bool shouldShowGain)
 {
     showsGain = shouldShowGain;
-    updateGlow();
+    notifierChanged();
 }
 
 void LevelVisualizer::setPitchRange (const Range& range)
 {
     pitchRange = range;
-    updateGlow();
+    notifierChanged();
 }
 
 void LevelVisualizer::setSpreadRange (const Range& range)
 {
     spreadRange = range;
-    updateGlow();
+    notifierChanged();
 }
 
 void LevelVisualizer::paint (juce::Graphics& g)
 {
-    if (! glow || ! g.clipRegionIntersects (glow->getBounds()))
+    repaints.painted();
+
+    if (! glow || ! g.clipRegionIntersects (getGlowBounds()))
         return;
 
     const auto& [centre, height] = *glow;
@@ -78,23 +71,24 @@ void LevelVisualizer::paint (juce::Graphics& g)
     }
 
     g.setColour (colour);
-    g.fillEllipse (juce::Rectangle (glowWidth, glowWidth).withCentre (centre));
+    g.fillEllipse (getDotBounds (centre));
 }
 
-void LevelVisualizer::updateGlow()
+void LevelVisualizer::update()
 {
-    if (const auto measured = measureGlow(); measured != glow)
-    {
-        repaintGlow();
-        glow = measured;
-        repaintGlow();
-    }
+    const auto previousBounds = getGlowBounds();
+    const auto measured = measureGlow();
+
+    if (std::exchange (glow, measured) != measured)
+        repaints.repaint (*this, previousBounds.getUnion (getGlowBounds()));
 }
 
-void LevelVisualizer::repaintGlow()
+juce::Rectangle<int> LevelVisualizer::getGlowBounds() const
 {
-    if (glow)
-        repaint (glow->getBounds());
+    if (! glow)
+        return {};
+
+    return getDotBounds (glow->centre).getUnion (juce::Rectangle (glowWidth, glow->height).withCentre (glow->centre)).getSmallestIntegerContainer();
 }
 
 std::optional<LevelVisualizer::Glow> LevelVisualizer::measureGlow() const

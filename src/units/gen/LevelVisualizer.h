@@ -2,17 +2,19 @@
 
 #include "core/document/ParameterListener.h"
 #include "units/gen/Processor.h"
+#include "widgets/voices/ReadingsDisplay.h"
+#include "widgets/voices/RepaintMerger.h"
 
 namespace kiv::gen
 {
 /** A glow on the cursor field where one generator really sounds, as tall as it is loud. Shown while the generator is
     on. It covers the whole field, but repaints only its glow. Message thread only.
 */
-struct LevelVisualizer final : juce::Component, private Notifier::GraphicalListener
+struct LevelVisualizer final : ReadingsDisplay
 {
     using Range = juce::NormalisableRange<float>;
 
-    LevelVisualizer (size_t index, Processor&);
+    LevelVisualizer (size_t index, Processor&, RepaintMerger&);
 
     void setColour (juce::Colour);
     void setShowsGain (bool);
@@ -23,7 +25,6 @@ struct LevelVisualizer final : juce::Component, private Notifier::GraphicalListe
 
     struct Glow
     {
-        juce::Rectangle<int> getBounds() const;
         bool operator== (const Glow&) const = default;
 
         juce::Point<float> centre;
@@ -34,14 +35,13 @@ struct LevelVisualizer final : juce::Component, private Notifier::GraphicalListe
     const std::optional<Glow>& getGlow() const noexcept { return glow; }
 
     void paint (juce::Graphics&) override;
-    void resized() override { updateGlow(); }
 
 private:
-    void notifierChanged() override { updateGlow(); }
-    void updateGlow();
-    void repaintGlow();
+    void update() override;
+    juce::Rectangle<int> getGlowBounds() const;
     std::optional<Glow> measureGlow() const;
 
+    RepaintMerger& repaints;
     const Generator& generator;
     const FloatParameter& globalGain;
     Range pitchRange, spreadRange;

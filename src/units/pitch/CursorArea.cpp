@@ -92,12 +92,10 @@ CursorArea::~CursorArea()
         cursor->removeListener (this);
 }
 
-void CursorArea::paint (juce::Graphics& g)
+void CursorArea::ScopeLayer::paint (juce::Graphics& g)
 {
-    VoiceArea::paint (g);
-
     g.setColour (juce::Colours::white);
-    g.fillRect (getValueArea().toFloat().withWidth (hairlineThickness));
+    g.fillRect (getLocalBounds().withX (leftMargin).toFloat().withWidth (hairlineThickness));
 }
 
 bool CursorArea::appKeyPressed (const juce::KeyPress& key)

@@ -17,7 +17,6 @@ struct CursorArea final : VoiceArea, AppKeyListener, private Cursor::Listener
     CursorArea (Processor&, const ChannelInfos&);
     ~CursorArea() override;
 
-    void paint (juce::Graphics&) override;
     bool appKeyPressed (const juce::KeyPress&) override;
 
     using Component::keyPressed;
@@ -37,8 +36,13 @@ private:
     void showRate (float rate);
     void showDelayRatio (float ratio);
 
-    /** Clips the waveforms to the field. */
-    juce::Component scopeLayer;
+    /** Clips the waveforms to the field, and marks where the delay axis starts. */
+    struct ScopeLayer : juce::Component
+    {
+        void paint (juce::Graphics&) override;
+    };
+
+    ScopeLayer scopeLayer;
     std::array<ShifterWaveform, numShifters> waveforms;
     std::array<FeedbackVisualizer, numShifters> feedbackVisualizers;
 

@@ -21,6 +21,12 @@ XYGraduations::XYGraduations (GraduationComponent::Settings x, GraduationCompone
     setBufferedToImage (true);
 }
 
+void XYGraduations::paint (juce::Graphics& g)
+{
+    if (isOpaque())
+        g.fillAll (findColour (juce::ResizableWindow::backgroundColourId));
+}
+
 void XYGraduations::resized()
 {
     for (auto* axis : getChildren())

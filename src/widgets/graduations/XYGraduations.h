@@ -10,6 +10,8 @@ struct XYGraduations : juce::Component
     XYGraduations (GraduationComponent::Settings x, GraduationComponent::Settings y,
                    std::optional<GraduationComponent::Settings> third = std::nullopt, float opacityOfThird = 1.0f);
 
+    /** Made opaque it takes the window background into its image, which is then much quicker to draw. */
+    void paint (juce::Graphics&) override;
     void resized() override;
 
     const float thirdOpacity;

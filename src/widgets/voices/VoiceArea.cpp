@@ -40,6 +40,7 @@ VoiceArea::VoiceArea (Document& unitDocument, const ChannelInfos& channels, Sett
       graduations (firstField, settings.xAxis, makeXText (firstField, settings.xIndicator), settings.yAxis, {},
                    makeSecondary (secondField.get(), settings), settings.xIndicator != XIndicator::none)
 {
+    graduations.graduations.setOpaque (true);
     addAndMakeVisible (graduations);
     getXAxis().setNormalisableRange (firstField.getFirst()->getXParameter().getNormalisableRange());
     getYAxis().setNormalisableRange (firstField.getFirst()->getYParameter().getNormalisableRange());
