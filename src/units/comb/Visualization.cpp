@@ -41,7 +41,8 @@ void blendPartial (const juce::Image::BitmapData& pixels, const Partial& partial
 Visualization::Visualization (const Processor& shownProcessor)
     : ReadingsDisplay (shownProcessor.document, refreshRateHz), processor (shownProcessor)
 {
-    listenToReaders ({ ids::decayScale, ids::transpose, ids::damping, ids::globalGain, ids::position, ids::inharmonicity });
+    listenToReaders (
+        { ids::decayScale, ids::transpose, ids::damping, ids::globalGain, ids::position, ids::inharmonicity });
     listenToReaders (ids::pitch);
     listenToReaders (ids::decay);
     listenToReaders (ids::gain);
@@ -96,7 +97,9 @@ void Visualization::update()
         partials[filter] = getPartials (filter);
 
         for (const auto& partial : partials[filter])
-            area = area.getUnion (bounds.getProportion<float> ({ partial.x, 1.0f - std::min (partial.height, 1.0f), 0.0f, 1.0f }).expanded (1.0f));
+            area = area.getUnion (
+                bounds.getProportion<float> ({ partial.x, 1.0f - std::min (partial.height, 1.0f), 0.0f, 1.0f })
+                    .expanded (1.0f));
     }
 
     const auto previousArea = std::exchange (drawnArea, area.getSmallestIntegerContainer());

@@ -37,7 +37,8 @@ VoiceArea::Settings makeSettings (Document& document)
 
 CursorArea::CursorArea (Processor& processor, const ChannelInfos& channels)
     : VoiceArea (processor.document, channels, makeSettings (processor.document)),
-      levelVisualizers (makeArray<numGenerators> ([&] (size_t index) { return LevelVisualizer (index, processor, glowRepaints); })),
+      levelVisualizers (
+          makeArray<numGenerators> ([&] (size_t index) { return LevelVisualizer (index, processor, glowRepaints); })),
       parameterListener (document, { { ids::ratio, [this] (float ratio) { showRatio (ratio); } },
                                      { ids::globalSpread, [this] (float value) { showGlobalSpread (value); } },
                                      { ids::globalGain, [this] (float decibels) { showGlobalGain (decibels); } } })

@@ -27,7 +27,8 @@ LevelVisualizer::LevelVisualizer (size_t index, Processor& processor, RepaintMer
       activeListener (document, { { ids::active[index], [this] (float on) { setVisible (on > 0.0f); } } })
 {
     listenTo (processor.generators[index].levelNotifier, true);
-    listenToReaders ({ ids::frequency[index], ids::gain[index], ids::spread[index], ids::ratio, ids::globalGain, ids::globalSpread });
+    listenToReaders ({ ids::frequency[index], ids::gain[index], ids::spread[index], ids::ratio, ids::globalGain,
+                       ids::globalSpread });
 }
 
 void LevelVisualizer::setColour (juce::Colour newColour)
@@ -88,7 +89,9 @@ juce::Rectangle<int> LevelVisualizer::getGlowBounds() const
     if (! glow)
         return {};
 
-    return getDotBounds (glow->centre).getUnion (juce::Rectangle (glowWidth, glow->height).withCentre (glow->centre)).getSmallestIntegerContainer();
+    return getDotBounds (glow->centre)
+        .getUnion (juce::Rectangle (glowWidth, glow->height).withCentre (glow->centre))
+        .getSmallestIntegerContainer();
 }
 
 std::optional<LevelVisualizer::Glow> LevelVisualizer::measureGlow() const
