@@ -70,7 +70,9 @@ private:
     MainContentComponent content;
     WindowBorder resizer { *this };
 
+    /** Set while ALT with the maximise button has the window fill its display. */
     std::optional<juce::Rectangle<int>> boundsBeforeZoom;
+
     std::unique_ptr<juce::FileChooser> screenshotChooser;
     juce::TimedCallback dialogWatch { [this] { enableCommandsOnceDialogsClose(); } };
 };

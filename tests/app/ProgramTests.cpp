@@ -56,11 +56,12 @@ struct Program : testing::Test
         return Subprocess::run (onDesktop ({ "xdotool", "search", "--onlyvisible", "--name", "^" + title + "$" }));
     }
 
-    juce::String waitForWindow (const juce::String& title) const
+    juce::String waitForWindow (const juce::String& title)
     {
         juce::String id;
 
-        if (! pumpUntil ([&] { return (id = findWindow (title)).isNotEmpty(); }))
+        if (! pumpUntil ([&] { return (id = findWindow (title)).isNotEmpty() || program->getExitCode(); })
+            || id.isEmpty())
             throw std::runtime_error ("No window called " + title.toStdString());
 
         return id;
@@ -76,7 +77,7 @@ struct Program : testing::Test
 
     void press (const juce::String& keys) const { xdotool ("windowactivate --sync " + window + " key " + keys); }
 
-    void answer (const juce::String& title, const juce::String& key) const
+    void answer (const juce::String& title, const juce::String& key)
     {
         xdotool ("windowactivate --sync " + waitForWindow (title) + " key " + key);
         ASSERT_TRUE (pumpUntil ([&] { return findWindow (title).isEmpty(); })) << title;
