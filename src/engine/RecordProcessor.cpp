@@ -8,9 +8,8 @@ namespace
 {
 constexpr int bitsPerSample = 32;
 constexpr std::size_t streamBufferBytes = 32768;
-constexpr float queueSeconds = 2.0f;
 
-/** The threaded writer takes no notice of a failed write, so its stream has to. */
+/** The encoder overlooks some failed writes, so its stream has to notice them. */
 struct WatchedStream final : juce::FileOutputStream
 {
     WatchedStream (const juce::File& path, std::atomic<bool>& failureFlag)
@@ -72,7 +71,6 @@ void RecordProcessor::prepare (float sampleRate)
     {
         stopRecording();
         prepared = settings;
-        channelPointers.assign (static_cast<std::size_t> (prepared.numInputs), nullptr);
     }
 
     listeners.call (&RecordListener::recorderPrepared);
@@ -82,12 +80,10 @@ void RecordProcessor::process (IOBlocks buffers, juce::MidiBuffer&)
 {
     const juce::SpinLock::ScopedTryLockType lock (writerLock);
 
-    if (! lock.isLocked() || writer == nullptr || buffers.inputs.size() != channelPointers.size())
+    if (! lock.isLocked() || writer == nullptr)
         return;
 
-    std::ranges::transform (buffers.inputs, channelPointers.begin(), [] (const Block& block) { return block.data(); });
-
-    if (writer->write (channelPointers.data(), kiv::blockSize))
+    if (writer->push (buffers.inputs))
         samplesRecorded += kiv::blockSize;
     else
         lostAudio = true;
@@ -118,7 +114,7 @@ Error RecordProcessor::startRecording()
     return {};
 }
 
-std::unique_ptr<RecordProcessor::Writer> RecordProcessor::makeWriter (const juce::File& file)
+std::unique_ptr<RecordingQueue> RecordProcessor::makeWriter (const juce::File& file)
 {
     if (! writerThread.isThreadRunning() && ! writerThread.startThread())
         return {};
@@ -129,19 +125,14 @@ std::unique_ptr<RecordProcessor::Writer> RecordProcessor::makeWriter (const juce
         return {};
 
     const auto rate = juce::roundToInt (prepared.sampleRate);
-    auto* wavWriter = juce::WavAudioFormat().createWriterFor (
-        stream.get(), rate, static_cast<unsigned> (getNumChannels()), bitsPerSample, {}, 0);
+    std::unique_ptr<juce::AudioFormatWriter> wavWriter (juce::WavAudioFormat().createWriterFor (
+        stream.get(), rate, static_cast<unsigned> (getNumChannels()), bitsPerSample, {}, 0));
 
     if (wavWriter == nullptr)
         return {};
 
     stream.release();
-    auto threaded =
-        std::make_unique<Writer> (wavWriter, writerThread, juce::roundToInt (prepared.sampleRate * queueSeconds));
-
-    // With its header brought up to date every second, the file survives a power cut.
-    threaded->setFlushInterval (rate);
-    return threaded;
+    return std::make_unique<RecordingQueue> (std::move (wavWriter), writerThread);
 }
 
 void RecordProcessor::stopRecording()
@@ -158,7 +149,7 @@ void RecordProcessor::stopRecording()
     listeners.call (&RecordListener::recordingsChanged);
 }
 
-void RecordProcessor::replaceWriter (std::unique_ptr<Writer> next)
+void RecordProcessor::replaceWriter (std::unique_ptr<RecordingQueue> next)
 {
     {
         const juce::SpinLock::ScopedLockType lock (writerLock);

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "engine/RecordingQueue.h"
 #include "patch/FileManager.h"
-
-#include <juce_audio_formats/juce_audio_formats.h>
 
 namespace kiv::common
 {
@@ -77,22 +76,19 @@ struct RecordProcessor final : StaticAudioProcessor
     void removeRecordListener (RecordListener* listener) { listeners.remove (listener); }
 
 private:
-    using Writer = juce::AudioFormatWriter::ThreadedWriter;
-
-    std::unique_ptr<Writer> makeWriter (const juce::File& file);
-    void replaceWriter (std::unique_ptr<Writer> next);
+    std::unique_ptr<RecordingQueue> makeWriter (const juce::File& file);
+    void replaceWriter (std::unique_ptr<RecordingQueue> next);
 
     FileManager& fileManager;
     Document document;
     ProcessorSettings prepared;
-    DynArray<const Float*> channelPointers;
 
     std::atomic<std::int64_t> samplesRecorded { 0 };
     std::atomic<bool> lostAudio { false };
 
     juce::TimeSliceThread writerThread { "Recorder" };
     juce::SpinLock writerLock;
-    std::unique_ptr<Writer> writer;
+    std::unique_ptr<RecordingQueue> writer;
 
     juce::Array<Recording> recordings;
     juce::ListenerList<RecordListener> listeners;

@@ -9,6 +9,20 @@ namespace kiv::common
 {
 namespace
 {
+/** A wire or a controller selects a slot once it has reached that slot's number, not half-way there. */
+juce::NormalisableRange<float> makeSelectionRange()
+{
+    using Range = juce::NormalisableRange<float>;
+
+    const Range::ValueRemapFunction linear;
+    const auto roundDown = [] (float start, float end, float number)
+    { return std::floor (std::clamp (number, start, end)); };
+
+    Range range (0.0f, UnitDocument::numSnapshots, linear, linear, roundDown);
+    range.interval = 1.0f;
+    return range;
+}
+
 ParameterLayout makeUnitParameters (const ModuleDescription& type)
 {
     auto layout = type.makeParameters();
@@ -20,8 +34,7 @@ ParameterLayout makeUnitParameters (const ModuleDescription& type)
     layout.add<ModulatedFloatParameter> (unitIds::snapshot, "Snapshot",
                                          "When this parameter moves to a new value, the corresponding snapshot is "
                                          "loaded. A value of 0 means no snapshot loaded",
-                                         juce::NormalisableRange<float> (0.0f, UnitDocument::numSnapshots, 1.0f), 0.0f,
-                                         0.0f);
+                                         makeSelectionRange(), 0.0f, 0.0f);
 
     return layout;
 }

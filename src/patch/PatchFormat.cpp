@@ -106,13 +106,19 @@ private:
     }
 };
 
-/** A value tree has no place for text between elements. */
-void dropText (juce::XmlElement& element)
+/** A value tree has no place for text between elements. Nor does a patch hold binary attributes, for which the
+    framework would allocate whatever size they claim.
+*/
+void dropForeignContent (juce::XmlElement& element)
 {
     element.deleteAllTextElements();
 
+    for (auto index = element.getNumAttributes(); --index >= 0;)
+        if (const auto name = element.getAttributeName (index); name.startsWith ("base64:"))
+            element.removeAttribute (name);
+
     for (auto* child : element.getChildIterator())
-        dropText (*child);
+        dropForeignContent (*child);
 }
 } // namespace
 
@@ -134,7 +140,7 @@ juce::ValueTree decodePatch (const juce::MemoryBlock& bytes)
     if (xml == nullptr)
         return {};
 
-    dropText (*xml);
+    dropForeignContent (*xml);
     return juce::ValueTree::fromXml (*xml);
 }
 

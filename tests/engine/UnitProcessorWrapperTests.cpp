@@ -265,10 +265,11 @@ TEST_F (Unit, IgnoresForeignSlotsAndSlotsOutOfRange)
     expectShowing (3, 0.0f);
 }
 
-TEST_F (Unit, AWireRecallsASnapshotOutsideTheUndoHistory)
+TEST_F (Unit, AWireRecallsTheSnapshotThatItHasReachedOutsideTheUndoHistory)
 {
+    // The control gives a half, so this stops just short of the second slot.
     wire (addSource (control::description.identifier, { { control::ids::amp, 1.0f } }), unit, unitIds::snapshot,
-          1.0f / 8.0f);
+          2.0f * 1.9f / 8.0f);
     undoManager.clearUndoHistory();
 
     play (750);

@@ -32,6 +32,13 @@ TEST (PatchFormat, ReadsWhatATextEditorMayLeave)
     EXPECT_TRUE (patch.isEquivalentTo ({ patchIds::root, { { "a", ">" } }, { juce::ValueTree ("units") } }));
 }
 
+TEST (PatchFormat, DropsBinaryAttributesWhateverSizeTheyClaim)
+{
+    const auto patch = decode ("<KIVTools><units base64:a='-1.' b='1' base64:c='2000000000.'/></KIVTools>");
+
+    EXPECT_TRUE (patch.getChild (0).isEquivalentTo ({ "units", { { "b", "1" } } }));
+}
+
 TEST (PatchFormat, RefusesDamageAndWhateverWouldExhaustTheParser)
 {
     for (const auto* text : { "", "hello", "<KIVTools><units>", "<KIVTools a=\"1", "<>", "</a>",

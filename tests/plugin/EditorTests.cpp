@@ -6,6 +6,8 @@
 #include "support/PluginRig.h"
 #include "support/Rig.h"
 #include "support/TemporaryFolder.h"
+#include "units/gain/Description.h"
+#include "widgets/controls/Slider.h"
 
 #include <gtest/gtest.h>
 
@@ -175,5 +177,29 @@ TEST (PluginEditorThreads, AnErrorFromAHostsThreadReachesThePanel)
     std::thread host ([&] { restoreState (rig.processor, { "damaged", 7 }); });
     EXPECT_TRUE (pumpUntil ([&] { return findShown<juce::AlertWindow> (editor) != nullptr; }));
     host.join();
+}
+
+TEST_F (PluginEditor, TheRKeyRandomizesTheControlUnderTheMouseAsOneUndoStep)
+{
+    auto& trim = addUnit (gain::ids::type).getParameter (gain::ids::trim);
+    open();
+    settle();
+
+    auto& history = processor.getUndoManager();
+    history.clearUndoHistory();
+
+    moveMouseAway();
+    pressKey ('r');
+    EXPECT_FALSE (history.canUndo());
+
+    moveMouse (find<Slider> (*editor, "Trim"));
+    EXPECT_TRUE (pressKey ('r'));
+    settle();
+    EXPECT_NE (trim.getRealValue(), 0.0f);
+
+    history.undo();
+    settle();
+    EXPECT_EQ (trim.getRealValue(), 0.0f);
+    EXPECT_FALSE (history.canUndo());
 }
 } // namespace kiv::test
