@@ -130,6 +130,10 @@ void VoiceArea::hideCoveredNumbers()
         if (dynamic_cast<Slider*> (control) == nullptr)
             covered.add (getYAxis().getLocalArea (this, control->getBounds()));
 
+    // The corner that both axes have numbers in goes to the horizontal one.
+    if (const auto& text = getXAxis().getSettings().text; text.show)
+        covered.add (getXAxis().getBounds().removeFromBottom (juce::roundToInt (text.fontHeight + text.marginY)));
+
     getYAxis().setCoveredAreas (covered);
 
     if (secondField != nullptr)
