@@ -41,9 +41,10 @@ void FeedbackVisualizer::update()
     if (newDots == dots)
         return;
 
-    repaintDots();
     dots = std::move (newDots);
-    repaintDots();
+
+    // All of it: clipping to the patchwork that 32 rows would leave costs more than it saves.
+    repaint();
 }
 
 std::vector<FeedbackVisualizer::Dot> FeedbackVisualizer::computeDots() const
@@ -80,15 +81,6 @@ std::vector<FeedbackVisualizer::Dot> FeedbackVisualizer::computeDots() const
     }
 
     return row;
-}
-
-void FeedbackVisualizer::repaintDots()
-{
-    // A row never turns back, so its ends enclose it.
-    if (! dots.empty())
-        repaint (getDotBounds (dots.front().centre)
-                     .getUnion (getDotBounds (dots.back().centre))
-                     .getSmallestIntegerContainer());
 }
 
 void FeedbackVisualizer::paint (juce::Graphics& g)

@@ -41,7 +41,6 @@ struct FeedbackVisualizer final : ReadingsDisplay
 private:
     void update() override;
     std::vector<Dot> computeDots() const;
-    void repaintDots();
 
     const Processor& processor;
     const FilteredTap& tap;

@@ -1,5 +1,7 @@
 #include "widgets/displays/TraceCanvas.h"
 
+#include <bit>
+
 namespace kiv
 {
 namespace
@@ -88,6 +90,54 @@ std::vector<juce::PixelARGB> makeRowColours (const TraceCanvas::Fade& fade, int 
 
     return colours;
 }
+
+/** What a band covers of one pixel column. */
+struct Extent
+{
+    float top = std::numeric_limits<float>::max(), bottom = std::numeric_limits<float>::lowest();
+};
+
+constexpr int stripWidth = 8;
+
+/** Blends over one row of a strip. Byte by byte, which compilers turn into a few vector instructions. */
+void blendAcrossStrip (juce::uint8* row, juce::PixelARGB colour) noexcept
+{
+    std::array<juce::uint32, stripWidth> colours;
+    colours.fill (colour.getNativeARGB());
+
+    const auto source = std::bit_cast<std::array<juce::uint8, sizeof (colours)>> (colours);
+    const auto remainder = static_cast<juce::uint16> (256 - colour.getAlpha());
+
+    for (size_t i = 0; i < source.size(); ++i)
+        row[i] = static_cast<juce::uint8> (source[i] + (static_cast<juce::uint16> (row[i] * remainder) >> 8));
+}
+
+/** Fills some neighbouring columns: the rows that all of them cover across the strip, and the rest column by column. */
+void fillStrip (const juce::Image::BitmapData& pixels, int x, std::span<const Extent> columns,
+                const juce::PixelARGB* rowColours) noexcept
+{
+    Extent common { 0.0f, static_cast<float> (pixels.height) };
+
+    for (const auto& column : columns)
+        common = { std::max (common.top, column.top), std::min (common.bottom, column.bottom) };
+
+    common = { std::ceil (common.top), std::floor (common.bottom) };
+
+    if (columns.size() < stripWidth || common.top >= common.bottom)
+        common = { 0.0f, 0.0f };
+
+    for (auto y = static_cast<int> (common.top); y < static_cast<int> (common.bottom); ++y)
+        blendAcrossStrip (pixels.getPixelPointer (x, y), rowColours[y]);
+
+    const auto colourAt = [rowColours] (int y) { return rowColours[y]; };
+
+    for (const auto& column : columns)
+    {
+        const auto run = getColumn (pixels, x++);
+        run.blend (column.top, common.top, colourAt);
+        run.blend (std::max (column.top, common.bottom), column.bottom, colourAt);
+    }
+}
 } // namespace
 
 void TraceCanvas::paint (juce::Graphics& g, juce::Rectangle<int> bounds, juce::Rectangle<int> usedArea,
@@ -133,11 +183,6 @@ void TraceCanvas::Painter::fillBand (const Trace& trace, const Fade& fade)
     if (fade.topOpacity <= 0.0f && fade.bottomOpacity <= 0.0f)
         return;
 
-    struct Extent
-    {
-        float top = std::numeric_limits<float>::max(), bottom = std::numeric_limits<float>::lowest();
-    };
-
     std::vector<Extent> extents (static_cast<size_t> (pixels.width));
 
     for (size_t i = 0; i < trace.size(); ++i)
@@ -147,8 +192,8 @@ void TraceCanvas::Painter::fillBand (const Trace& trace, const Fade& fade)
         const auto include = [&] (int column, float progress)
         {
             auto& extent = extents[static_cast<size_t> (column)];
-            extent.top = std::min (extent.top, juce::jmap (progress, from.upper, to.upper));
-            extent.bottom = std::max (extent.bottom, juce::jmap (progress, from.lower, to.lower));
+            extent.top = std::min (extent.top, scale * juce::jmap (progress, from.upper, to.upper));
+            extent.bottom = std::max (extent.bottom, scale * juce::jmap (progress, from.lower, to.lower));
         };
 
         const auto left = from.x * scale, right = to.x * scale;
@@ -166,10 +211,11 @@ void TraceCanvas::Painter::fillBand (const Trace& trace, const Fade& fade)
 
     const auto colours = makeRowColours (fade, pixels.height, scale);
 
-    for (int x = 0; x < pixels.width; ++x)
-        if (const auto extent = extents[static_cast<size_t> (x)]; extent.top < extent.bottom)
-            getColumn (pixels, x).blend (extent.top * scale, extent.bottom * scale,
-                                         [rows = colours.data()] (int y) { return rows[y]; });
+    for (int x = 0; x < pixels.width; x += stripWidth)
+        fillStrip (pixels, x,
+                   std::span (extents).subspan (static_cast<size_t> (x),
+                                                static_cast<size_t> (std::min (stripWidth, pixels.width - x))),
+                   colours.data());
 }
 
 void TraceCanvas::Painter::fillBand (const Trace& trace, juce::Colour colour)
