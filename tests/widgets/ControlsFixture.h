@@ -46,6 +46,14 @@ struct ControlsFixture : testing::Test
         ASSERT_TRUE (parameter.getConnections().connect (source, parameter, true, false));
     }
 
+    /** Presses or lets go of keys while the pointer rests. */
+    void changeModifiers (Modifiers held)
+    {
+        auto& current = juce::ModifierKeys::currentModifiers;
+        current = current.withOnlyMouseButtons().withFlags (held);
+        root.getPeer()->handleModifierKeysChange();
+    }
+
     /** The names of all undo steps, the newest first. */
     std::vector<juce::String> getSteps() const
     {

@@ -150,6 +150,7 @@ private:
     void beginGesture();
     void startElastic();
     void pullElastic (float target, juce::Point<float> freeEnd);
+    void releaseElastic();
     void dragTo (float position);
     float snap (float position) const;
 

@@ -11,10 +11,15 @@ Slider::Attachment::Attachment()
 {
 }
 
-void Slider::FloatParameterAttachment::beginGesture()
+void Slider::FloatParameterAttachment::beginUndoStep()
 {
     wheelGesture.finish();
     parameter.getDocument().getUndoManager().beginNewTransaction ("move " + parameter.getQualifiedName() + " slider");
+}
+
+void Slider::FloatParameterAttachment::beginGesture()
+{
+    beginUndoStep();
     parameter.beginChangeGesture();
 }
 
@@ -33,10 +38,8 @@ void Slider::FloatParameterAttachment::endGesture()
 
 void Slider::FloatParameterAttachment::setValueAsCompleteGesture (float newValue)
 {
-    wheelGesture.finish();
-
     // Begun even when this parameter stays, since linked ones may move. An empty step leaves no trace.
-    parameter.getDocument().getUndoManager().beginNewTransaction();
+    beginUndoStep();
 
     const auto position = parameter.convertTo0to1 (newValue);
 

@@ -41,6 +41,8 @@ struct Slider::FloatParameterAttachment final : Attachment
     bool randomize() override;
 
 private:
+    void beginUndoStep();
+
     FloatParameter& parameter;
 };
 

@@ -181,6 +181,10 @@ bool Slider::keyPressed (const juce::KeyPress& key)
 
 void Slider::modifierKeysChanged (const juce::ModifierKeys& modifiers)
 {
+    // No drag event tells of this while the pointer rests.
+    if (! modifiers.isCommandDown())
+        releaseElastic();
+
     repaint();
     juce::Component::modifierKeysChanged (modifiers);
 }
@@ -209,15 +213,19 @@ void Slider::pullElastic (float target, juce::Point<float> freeEnd)
     listeners.call (&Listener::elasticMoved, *this, target, alone);
 }
 
+void Slider::releaseElastic()
+{
+    if (! std::exchange (gliding, false))
+        return;
+
+    elastic.reset();
+    parameter->stopElastic();
+    listeners.call (&Listener::elasticReleased, *this, alone);
+}
+
 void Slider::dragTo (float position)
 {
-    if (std::exchange (gliding, false))
-    {
-        elastic.reset();
-        parameter->stopElastic();
-        listeners.call (&Listener::elasticReleased, *this, alone);
-    }
-
+    releaseElastic();
     attachment->setValueAsPartOfGesture (toValue (position));
     listeners.call (&Listener::valueDragged, *this, position, alone);
 }

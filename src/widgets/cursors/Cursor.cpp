@@ -221,7 +221,8 @@ void Cursor::applyWheelDelta (float delta, UndoStep step)
     if (sizeParameter == nullptr)
         return;
 
-    if (step == UndoStep::begin && ! wheelGesture.isRunning())
+    // The rest of a drag must not end up in a step that is named after the wheel.
+    if (step == UndoStep::begin && ! wheelGesture.isRunning() && ! dragging)
         undoManager.beginNewTransaction ("change " + sizeParameter->getName (100) + " parameter from mouse wheel");
 
     wheelGesture.step (delta);
@@ -247,15 +248,25 @@ bool Cursor::keyPressed (const juce::KeyPress& key)
     const auto code = key.getKeyCode();
 
     if (code == juce::KeyPress::leftKey || code == juce::KeyPress::rightKey)
-        nudge (xParameter, code == juce::KeyPress::rightKey ? rightwards : -rightwards);
+        stepByKey (xParameter, code == juce::KeyPress::rightKey ? rightwards : -rightwards);
     else if (code == juce::KeyPress::upKey || code == juce::KeyPress::downKey)
-        nudge (yParameter, code == juce::KeyPress::downKey ? downwards : -downwards);
+        stepByKey (yParameter, code == juce::KeyPress::downKey ? downwards : -downwards);
     else if (const auto sizeStep = getSizeStep (key); sizeStep != 0.0f && sizeParameter != nullptr)
-        nudge (*sizeParameter, sizeStep);
+        stepByKey (*sizeParameter, sizeStep);
     else
         return false;
 
     return true;
+}
+
+void Cursor::stepByKey (FloatParameter& parameter, float step)
+{
+    wheelGesture.finish();
+
+    if (! dragging)
+        undoManager.beginNewTransaction ("move " + parameter.getQualifiedName() + " cursor");
+
+    nudge (parameter, step);
 }
 
 void Cursor::visibilityChanged()

@@ -146,6 +146,7 @@ struct Cursor : juce::Component
 private:
     void watch (FloatParameter*, std::function<void()> onValueChanged);
     void updateThumbPosition();
+    void stepByKey (FloatParameter&, float step);
 
     Settings settings;
     juce::UndoManager& undoManager;

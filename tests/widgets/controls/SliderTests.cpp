@@ -76,6 +76,7 @@ TEST_F (SliderTest, AClickOnTheBarJumpsAndAltTellsListenersToStay)
     releaseMouse (alt);
     EXPECT_EQ (mix.getValue(), 0.0f);
     pressKey (juce::KeyPress::upKey);
+    EXPECT_THAT (getSteps(), ElementsAre (moveStep, moveStep, moveStep));
 }
 
 TEST_F (SliderTest, ShiftSlowsADragWithoutAJump)
@@ -135,6 +136,18 @@ TEST_F (SliderTest, CtrlPullsTheValueAlongUntilItIsLetGo)
     EXPECT_EQ (mix.getValue(), 0.5f);
 }
 
+TEST_F (SliderTest, LettingGoOfCtrlStopsTheGlideWhileThePointerRests)
+{
+    pressMouse (at (*slider, 0.9f), ctrl);
+    changeModifiers (ctrl | shift);
+    EXPECT_GT (mix.getElasticRate(), 0.0f);
+
+    changeModifiers (0);
+    EXPECT_EQ (mix.getElasticRate(), 0.0f);
+    EXPECT_EQ (findShown<Elastic> (root), nullptr);
+    releaseMouse();
+}
+
 TEST_F (SliderTest, DestroyedInMidGestureItEndsTheGestureAndTheGlide)
 {
     const GestureCounter gestures (mix);
@@ -177,7 +190,7 @@ TEST_F (SliderTest, KeysStepAndADoubleClickResets)
     doubleClick (thumbOf (*slider));
     EXPECT_EQ (mix.getValue(), 0.5f);
     EXPECT_EQ (findShown<juce::TextEditor> (root), nullptr);
-    EXPECT_EQ (getSteps().size(), 3u);
+    EXPECT_THAT (getSteps(), ElementsAre (moveStep, moveStep, moveStep));
 
     doubleClick (thumbOf (*slider));
     EXPECT_EQ (getSteps().size(), 3u);
@@ -214,6 +227,7 @@ TEST_F (SliderTest, AValueThatMovesDoesNotInterruptTyping)
     typeText ("5");
     pressKey (juce::KeyPress::returnKey);
     EXPECT_NEAR (mix.getValue(), 0.25f, 1.0e-5f);
+    EXPECT_EQ (history.getUndoDescription(), moveStep);
     EXPECT_TRUE (slider->hasKeyboardFocus (false));
 }
 

@@ -168,6 +168,27 @@ TEST_F (CursorTest, KeysStepInsideTheRange)
     EXPECT_FALSE (cursor (2).keyPressed ({ '-', ctrl, '-' }));
 }
 
+TEST_F (CursorTest, AKeyIsAStepOfItsOwnButDoesNotSplitADragAndNorDoesTheWheel)
+{
+    pressMouse (thumb (1));
+    moveMouse (spot (0.6f, 0.5f));
+    pressKey ('=');
+    turnWheel (thumb (1), 0.2f);
+    moveMouse (spot (0.65f, 0.5f));
+    releaseMouse();
+    EXPECT_THAT (sizes(), areNear (0.5f, 0.65f, 0.5f));
+    EXPECT_EQ (getSteps().size(), 1u);
+
+    pressKey (juce::KeyPress::leftKey);
+    EXPECT_EQ (history.getUndoDescription(), "move " + x (1).getQualifiedName() + " cursor");
+    history.undo();
+    EXPECT_THAT (xs(), areNear (0.2f, 0.65f, 0.7f));
+
+    history.undo();
+    EXPECT_THAT (xs(), areNear (0.2f, 0.5f, 0.7f));
+    EXPECT_THAT (sizes(), areNear (0.5f, 0.5f, 0.5f));
+}
+
 TEST_F (CursorTest, AnAreaWithoutRoomChangesNothing)
 {
     field->setSize (70, 200);

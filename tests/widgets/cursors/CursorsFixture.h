@@ -111,14 +111,6 @@ struct CursorsFixture : ControlsFixture
         return testing::Pointwise (testing::FloatNear (0.004f), std::vector { first, second, third });
     }
 
-    /** Presses or lets go of keys while the pointer rests. */
-    void changeModifiers (Modifiers held)
-    {
-        auto& current = juce::ModifierKeys::currentModifiers;
-        current = current.withOnlyMouseButtons().withFlags (held);
-        root.getPeer()->handleModifierKeysChange();
-    }
-
     CursorPanel& getPanel() const { return find<CursorPanel> (*field); }
 
     Document& unit = rig.addUnit (pitch::ids::type).getDocument();
