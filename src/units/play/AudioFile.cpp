@@ -8,6 +8,10 @@ namespace
 {
 constexpr unsigned maxChannels = 256;
 constexpr int64_t maxLength = std::numeric_limits<int>::max() - 1;
+
+/** Every size of frame is a multiple of it. */
+constexpr int mp3StepSamples = 192;
+constexpr int mp3LengthTolerance = 4096;
 } // namespace
 
 /** The framework's readers make up silence for what a truncated file lacks. This notices that they ran out. */
@@ -89,22 +93,37 @@ FileInfo AudioFile::getInfo() const
     return { static_cast<int> (reader->numChannels), reader->sampleRate, reader->lengthInSamples };
 }
 
+std::optional<int64_t> AudioFile::measure (const std::function<bool()>& isCancelled)
+{
+    if (! isFormat ("MP3"))
+        return length;
+
+    juce::AudioBuffer<float> step (getInfo().numChannels, mp3StepSamples);
+    int64_t count = 0;
+
+    // Past the end the reader makes up silence.
+    while (reader->read (step.getArrayOfWritePointers(), step.getNumChannels(), count, mp3StepSamples)
+           && ! stream->askedPastEnd)
+        if ((count += mp3StepSamples) > maxLength || isCancelled())
+            return {};
+
+    // The decoder gives up inside a long tag that follows the audio, as it does at a hole in the middle.
+    if (! stream->readShort && ! stream->askedPastEnd && count + mp3LengthTolerance < length)
+        return {};
+
+    if (juce::MP3AudioFormat mp3; ! openAs (mp3, juce::File (stream->getFile())))
+        return {};
+
+    return length = count;
+}
+
 std::optional<int> AudioFile::readNext (juce::AudioBuffer<float>& buffer)
 {
     const auto count = static_cast<int> (std::min<int64_t> (buffer.getNumSamples(), length - position));
     const auto succeeded = reader->read (buffer.getArrayOfWritePointers(), buffer.getNumChannels(), position, count);
     position += count;
 
-    if (! succeeded)
-    {
-        // The length of an MP3 file is only an estimate, so a sound one may well end early.
-        if (! isFormat ("MP3") || ! (stream->readShort || isFinished()))
-            return {};
-
-        length = position;
-    }
-
-    if ((isUncompressed() && stream->readShort) || (isFormat ("FLAC") && stream->askedPastEnd))
+    if (! succeeded || (isUncompressed() && stream->readShort) || (isFormat ("FLAC") && stream->askedPastEnd))
         return {};
 
     for (int channel = 0; channel < buffer.getNumChannels(); ++channel)

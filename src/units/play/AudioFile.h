@@ -24,10 +24,14 @@ struct AudioFile : Nocopy
 
     FileInfo getInfo() const;
 
+    /** The true number of samples; nothing if the file is damaged or the work was cancelled. An MP3 file is decoded
+        for it, since its header may be far out either way. Call it before reading.
+    */
+    std::optional<int64_t> measure (const std::function<bool()>& isCancelled);
+
     /** Fills the buffer from its start with finite samples and returns how many, or nothing if the file is damaged. */
     std::optional<int> readNext (juce::AudioBuffer<float>&);
 
-    int64_t getNumRead() const noexcept { return position; }
     bool isFinished() const noexcept { return position >= length; }
     double getProgress() const noexcept { return static_cast<double> (position) / static_cast<double> (length); }
 

@@ -28,19 +28,52 @@ void Player::process (std::span<Block> outputs) noexcept
 
     for (size_t rank = 0; rank < numRunning; ++rank)
         running[rank]->process (*current, outputs, static_cast<int> (rank), static_cast<int> (numRunning));
+
+    if (sourceWaits || swapGain < 1.0f)
+        fadeForSwap (outputs);
 }
 
 void Player::adoptPendingSource() noexcept
 {
     const juce::SpinLock::ScopedTryLockType attempt (lock);
 
-    if (! attempt.isLocked() || pending == nullptr)
+    if (! attempt.isLocked())
+        return;
+
+    sourceWaits = pending != nullptr;
+
+    if (! sourceWaits || (swapGain > 0.0f && getDeclickSamples() >= 1.0f))
         return;
 
     current = std::move (pending);
+    sourceWaits = false;
+    swapGain = 1.0f;
 
     for (auto& playhead : playheads)
-        playhead.requestStop();
+        playhead.leaveSource();
+}
+
+float Player::getDeclickSamples() const noexcept
+{
+    auto longest = 0.0f;
+
+    for (const auto& playhead : playheads)
+        longest = std::max (longest, playhead.getDeclickSamples());
+
+    return longest;
+}
+
+/** By the clock, unlike the voices' own fades, which never end at rate 0. It turns round if the source is withdrawn. */
+void Player::fadeForSwap (std::span<Block> outputs) noexcept
+{
+    const auto change = blockSize / std::max<float> (getDeclickSamples(), blockSize);
+
+    Ramp ramp { swapGain };
+    swapGain = std::clamp (swapGain + (sourceWaits ? -change : change), 0.0f, 1.0f);
+    ramp.aimAt (swapGain);
+
+    for (auto& output : outputs)
+        Ramp { ramp }.multiply (output);
 }
 
 void Player::setPendingSource (std::shared_ptr<Source> source)
@@ -53,10 +86,12 @@ bool Player::trySetPendingSource (const std::shared_ptr<Source>& source) noexcep
 {
     const juce::SpinLock::ScopedTryLockType attempt (lock);
 
-    if (attempt.isLocked())
-        pending = source;
+    if (! attempt.isLocked())
+        return false;
 
-    return attempt.isLocked();
+    pending = source;
+    swapGain = 0.0f;
+    return true;
 }
 
 std::shared_ptr<Source> Player::getLatestSource() const

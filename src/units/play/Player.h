@@ -18,10 +18,13 @@ struct Player : Nocopy
     /** Overwrites the outputs with the sum of the playheads. Audio thread. */
     void process (std::span<Block> outputs) noexcept;
 
-    /** The source to change to at the next block. Null only withdraws the one that waits. Message thread. */
+    /** The source to change to, once what plays has faded out. Null only withdraws the one that waits. Message thread.
+     */
     void setPendingSource (std::shared_ptr<Source>);
 
-    /** The same for the audio thread: it returns false instead of waiting. */
+    /** For the end of a take, when the player is not heard and needs no fade. Audio thread: it returns false instead of
+        waiting.
+    */
     bool trySetPendingSource (const std::shared_ptr<Source>&) noexcept;
 
     /** The source that waits, or else the one that plays. Message thread. */
@@ -32,8 +35,14 @@ struct Player : Nocopy
 
 private:
     void adoptPendingSource() noexcept;
+    float getDeclickSamples() const noexcept;
+    void fadeForSwap (std::span<Block> outputs) noexcept;
 
     juce::SpinLock lock;
     std::shared_ptr<Source> current, pending;
+
+    // Audio thread only.
+    bool sourceWaits = false;
+    float swapGain = 1.0f;
 };
 } // namespace kiv::play

@@ -31,6 +31,17 @@ void Playhead::requestStop() noexcept
     notifier.notify();
 }
 
+void Playhead::leaveSource() noexcept
+{
+    voices.fadeOut (0);
+    requestStop();
+}
+
+float Playhead::getDeclickSamples() const noexcept
+{
+    return voices.isSounding() ? static_cast<float> (toSamples (block.declickLength)) : 0.0f;
+}
+
 bool Playhead::prepare() noexcept
 {
     if (const auto isActive = active.isOn(); std::exchange (lastActive, isActive) != isActive)

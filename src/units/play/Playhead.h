@@ -48,6 +48,12 @@ struct Playhead : Nocopy
     /** Stops with a short fade, and makes the next start begin at the start position. Any thread. */
     void requestStop() noexcept;
 
+    /** Ends its voices at once, before they read another source, and requests a stop. Audio thread. */
+    void leaveSource() noexcept;
+
+    /** How long it takes to silence it without a click; 0 when it is silent. Audio thread. */
+    float getDeclickSamples() const noexcept;
+
     /** Whether the next start begins at the start position. Any thread. */
     bool isRestartRequested() const noexcept { return restartRequested; }
 

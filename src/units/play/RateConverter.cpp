@@ -7,7 +7,7 @@
 namespace kiv::play
 {
 RateConverter::RateConverter (double rateRatio, std::span<float> destination)
-    : ratio (rateRatio), output (destination), remaining (destination), state (nullptr, src_delete)
+    : ratio (rateRatio), remaining (destination), state (nullptr, src_delete)
 {
     if (int ignored = 0; ratio != 1.0)
         state.reset (src_new (SRC_SINC_MEDIUM_QUALITY, 1, &ignored));
@@ -26,11 +26,7 @@ bool RateConverter::convert (std::span<const float> input, bool isLast)
     return true;
 }
 
-void RateConverter::padTo (size_t length)
-{
-    for (auto i = output.size() - remaining.size(); i < length; ++i)
-        output[i] = 0.0f;
-}
+void RateConverter::silenceRest() { std::ranges::fill (remaining, 0.0f); }
 
 bool RateConverter::resample (std::span<const float> input, bool isLast)
 {

@@ -18,14 +18,14 @@ struct RateConverter
     /** Returns whether it succeeded. */
     bool convert (std::span<const float> input, bool isLast);
 
-    /** Silences what the conversion left unwritten of the destination's first samples. */
-    void padTo (size_t length);
+    /** Silences what the conversion left unwritten of the destination. */
+    void silenceRest();
 
 private:
     bool resample (std::span<const float> input, bool isLast);
 
     double ratio;
-    std::span<float> output, remaining;
+    std::span<float> remaining;
     std::unique_ptr<SRC_STATE_tag, SRC_STATE_tag* (*) (SRC_STATE_tag*)> state;
 };
 } // namespace kiv::play

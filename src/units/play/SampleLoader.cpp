@@ -31,30 +31,38 @@ Error SampleLoader::start (juce::AudioFormatManager& formats)
 
     info = audioFile.getInfo();
 
-    if (const auto length = getConvertedLength (info.lengthInSamples);
-        ! RateConverter::supports (getRatio()) || length < 1.0 || length > Source::maxNumSamples)
+    if (! RateConverter::supports (getRatio()) || ! getConvertedLength (info.lengthInSamples))
         return AudioFile::corruptedMessage;
 
     return startThread() ? Error() : "Could not start reading file '" + file.getFullPathName() + "'";
 }
 
-double SampleLoader::getConvertedLength (int64_t numSamples) const noexcept
+/** Nothing if a source cannot be that short or that long. */
+std::optional<int> SampleLoader::getConvertedLength (int64_t numSamples) const noexcept
 {
     // Multiplied first, so that a whole result is not rounded to just below itself.
-    return std::floor (static_cast<double> (numSamples) * settings.sampleRate / info.sampleRate);
+    const auto length = std::floor (static_cast<double> (numSamples) * settings.sampleRate / info.sampleRate);
+    return length >= 1.0 && length <= Source::maxNumSamples ? std::optional (static_cast<int> (length)) : std::nullopt;
+}
+
+std::shared_ptr<Source> SampleLoader::load()
+{
+    const auto length = getConvertedLength (audioFile.measure ([this] { return threadShouldExit(); }).value_or (0));
+
+    if (! length)
+        return nullptr;
+
+    // Nothing touches this memory before there is audio for it, so a header that lies about the length costs none.
+    juce::AudioBuffer<float> samples (info.numChannels, *length);
+    auto scopes = readInto (samples) ? makeScopes (samples) : nullptr;
+    return scopes != nullptr ? std::make_shared<Source> (settings, std::move (samples), std::move (scopes)) : nullptr;
 }
 
 void SampleLoader::run()
 {
     try
     {
-        // Nothing touches this memory before there is audio for it, so a header that lies about the length costs none.
-        juce::AudioBuffer<float> samples (info.numChannels,
-                                          static_cast<int> (getConvertedLength (info.lengthInSamples)));
-
-        if (readInto (samples))
-            if (auto scopes = makeScopes (samples))
-                result = std::make_shared<Source> (settings, std::move (samples), std::move (scopes));
+        result = load();
     }
     catch (const std::bad_alloc&)
     {
@@ -91,14 +99,10 @@ bool SampleLoader::readInto (juce::AudioBuffer<float>& samples)
         triggerAsyncUpdate();
     }
 
-    // The length in the header may have been an estimate.
-    const auto length = static_cast<int> (getConvertedLength (audioFile.getNumRead()));
-    samples.setSize (info.numChannels, length, true, false, true);
-
     for (auto& converter : converters)
-        converter.padTo (static_cast<size_t> (length));
+        converter.silenceRest();
 
-    return length > 0;
+    return true;
 }
 
 std::unique_ptr<ScopesProcessor> SampleLoader::makeScopes (const juce::AudioBuffer<float>& samples) const

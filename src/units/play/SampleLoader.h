@@ -36,7 +36,8 @@ private:
     void handleAsyncUpdate() override;
 
     double getRatio() const noexcept { return settings.sampleRate / info.sampleRate; }
-    double getConvertedLength (int64_t numSamples) const noexcept;
+    std::optional<int> getConvertedLength (int64_t numSamples) const noexcept;
+    std::shared_ptr<Source> load();
     bool readInto (juce::AudioBuffer<float>&);
     std::unique_ptr<ScopesProcessor> makeScopes (const juce::AudioBuffer<float>&) const;
 

@@ -53,22 +53,26 @@ TEST_F (PlayLoading, EveryFormatLoadsAtTheProcessorsRate)
     EXPECT_EQ (numSourcesShown, 4);
 }
 
-TEST_F (PlayLoading, AnMp3LoadsThoughItsTagMakesItSeemLonger)
+TEST_F (PlayLoading, AnMp3LoadsWholeWhateverLengthItSeemsToHave)
 {
-    // Silent frames of 1152 samples: 48 kHz, 128 kbit/s, stereo.
-    std::string frame (384, '\0'), bytes;
-    frame.replace (0, 3, "\xff\xfb\x94");
+    // Silent frames of 1152 samples, at 48 kHz in stereo.
+    const auto at128Kbits = "\xff\xfb\x94" + std::string (381, '\0');
+    const auto at320Kbits = "\xff\xfb\xe4" + std::string (957, '\0');
+    std::string frames;
 
-    for (int count = 0; count < 20; ++count)
-        bytes += frame;
+    for (int count = 0; count < 49; ++count)
+        frames += at128Kbits;
 
-    bytes += "APETAGEX" + std::string (8000, ' ');
-    const auto file = folder.getChildFile ("a.mp3");
-    file.replaceWithData (bytes.data(), bytes.size());
-    load (file);
+    // The reader guesses from the size of the file and of its first frame: too long, then too short.
+    for (const auto& bytes : { at128Kbits + frames + "APETAGEX" + std::string (8000, ' '), at320Kbits + frames })
+    {
+        const auto file = folder.getChildFile ("a.mp3");
+        file.replaceWithData (bytes.data(), bytes.size());
+        load (file);
 
-    ASSERT_NE (shown, nullptr) << errors[0];
-    EXPECT_NEAR (shown->getNumSamples(), 20 * 1152, 4096);
+        ASSERT_NE (shown, nullptr) << errors[0];
+        EXPECT_EQ (shown->getNumSamples(), 50 * 1152);
+    }
 }
 
 TEST_F (PlayLoading, AWrongExtensionAndSamplesThatAreNotFiniteDoNoHarm)
@@ -190,6 +194,45 @@ TEST_F (PlayLoading, EmptyingTheSourceCancelsALoad)
     pumpPending();
     EXPECT_EQ (processor.player.getLatestSource(), nullptr);
     EXPECT_TRUE (errors.isEmpty());
+}
+
+TEST_F (PlayLoading, TheOldFileFadesOutOverTheDeclickTimeBeforeTheNewOneFadesIn)
+{
+    const auto inverted = write ("inverted.wav", { Samples (length, -level) });
+    constexpr auto declickSamples = 480.0;
+
+    // At rate 0 a voice's own fade would never end.
+    for (const auto rate : { 1.0f, 0.0f })
+    {
+        set ({ { ids::globalPlay, 1.0f }, { ids::declick, 0.01f }, { ids::rate, 1.0f } });
+        loadIntoPlayer (unit, write ("constant.wav", { Samples (length, level) }));
+        hearGains (2048);
+        set ({ { ids::rate, rate } });
+        hearGains (2048);
+
+        loadIntoPlayer (unit, inverted);
+        const auto heard = hearGains (2048);
+
+        EXPECT_NEAR (heard.front(), 1.0f, 0.01f);
+        EXPECT_NEAR (heard[240], 0.5f, 0.01f);
+        EXPECT_NEAR (heard.back(), -rate, 0.01f);
+
+        for (size_t i = 1; i < heard.size(); ++i)
+            ASSERT_LT (std::abs (heard[i] - heard[i - 1]), 2.5 / declickSamples) << "sample " << i;
+    }
+}
+
+TEST_F (PlayLoading, ASwapThatIsCalledOffFadesBackIn)
+{
+    set ({ { ids::globalPlay, 1.0f }, { ids::declick, 0.01f } });
+    loadIntoPlayer (unit, write ("constant.wav", { Samples (length, level) }));
+    hearGains (2048);
+
+    loadIntoPlayer (unit, write ("ramp.wav", { makeRamp() }));
+    hearGains (192);
+    loadIntoPlayer (unit, folder.getChildFile ("missing.wav"));
+
+    EXPECT_TRUE (follows (hearGains (512), [] (int n) { return std::min (0.6 + n / 480.0, 1.0); }));
 }
 
 TEST_F (PlayLoadingThreads, FilesAreSwappedWhilePlayingAndFreedOnTheMessageThread)
