@@ -1,3 +1,4 @@
+#include "ProductBenchmarks.h"
 #include "UnitBenchmarks.h"
 #include "support/Environment.h"
 
@@ -11,6 +12,7 @@ int main (int argc, char** argv)
         return 1;
 
     const kiv::test::Environment environment;
+    kiv::test::addProductBenchmarks();
     kiv::test::addUnitBenchmarks();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,11 +1,10 @@
 #include "UnitBenchmarks.h"
 
+#include "CpuClock.h"
 #include "support/FullLoad.h"
 #include "support/Rig.h"
 
 #include <benchmark/benchmark.h>
-
-#include <ctime>
 
 // Every patch runs through the main processor: stereo noise, 48 kHz, blocks of 64 samples.
 //   core_%     the share of one core, from the thread's CPU time
@@ -19,18 +18,6 @@ constexpr double sampleRate = 48000.0;
 constexpr double warmUpSeconds = 1.5;
 constexpr int measuredBlocks = 15000;
 constexpr int noiseBlocks = 1024;
-
-/** Where the system has no clock for a thread's CPU time, the figures include whatever interrupts the thread. */
-double readThreadSeconds()
-{
-#ifdef CLOCK_THREAD_CPUTIME_ID
-    timespec now {};
-    clock_gettime (CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double> (now.tv_sec) + 1.0e-9 * static_cast<double> (now.tv_nsec);
-#else
-    return 1.0e-3 * juce::Time::getMillisecondCounterHiRes();
-#endif
-}
 
 struct NoisePlayer
 {

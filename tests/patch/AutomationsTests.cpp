@@ -57,7 +57,7 @@ TEST_F (HostAutomation, TheHostMovesTheSoundAndHearsOnlyTheUsersMoves)
 TEST_F (HostAutomation, SlotsAreHandedOutInTurnUntilNoneIsLeft)
 {
     level.getNode().requestAutomation();
-    processor.getUndoManager().undo();
+    level.getNode().removeAutomation (true);
     EXPECT_EQ (getSlotNumber (level), 0);
 
     const auto& many = addUnit ("KIVTime").getParameters();
