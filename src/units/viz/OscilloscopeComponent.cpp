@@ -81,6 +81,8 @@ void OscilloscopeComponent::resized()
 
     auto topRow = area.withRight (box.getX() - controlGap).withHeight (channelButtonSize);
     channelSelector.setBounds (topRow.removeFromLeft (channelSelector.getNumChannels() * channelButtonSize));
+
+    graduations.yAxis.setCoveredAreas (getOccupiedAreas ({ &sourceBox, &frequencySlider }));
 }
 
 void OscilloscopeComponent::wheelTurned (const juce::MouseWheelDetails& wheel)

@@ -3,6 +3,7 @@
 #include "core/dsp/Notes.h"
 #include "core/text/Formatting.h"
 #include "units/viz/FitInto.h"
+#include "widgets/graduations/GraduationLayout.h"
 
 namespace kiv::viz
 {
@@ -88,8 +89,6 @@ void SpectrumAnalyzerComponent::resized()
     for (auto* layer : std::initializer_list<Component*> { &graduations, &spectrogram, &curves, &hud })
         layer->setBounds (getLocalBounds());
 
-    showTimeSpan();
-
     auto area = layOutFrame();
     const auto box = fitInto (area, 80, 25, juce::Justification::topRight);
     sizeBox.setBounds (box);
@@ -106,6 +105,12 @@ void SpectrumAnalyzerComponent::resized()
     smoothSlider.setBounds (area.removeFromTop (sliderHeight).removeFromRight (width));
     releaseSlider.setBounds (area.removeFromTop (sliderHeight).removeFromRight (width));
     levelSlider.setBounds (fitInto (area, 15, 120, juce::Justification::bottomRight));
+
+    const auto occupied =
+        getOccupiedAreas ({ &channelSelector, &spectrogramButton, &sizeBox, &smoothSlider, &releaseSlider });
+    graduations.yAxis.setCoveredAreas (occupied);
+    graduations.thirdAxis->setCoveredAreas (occupied);
+    showTimeSpan();
 }
 
 void SpectrumAnalyzerComponent::wheelTurned (const juce::MouseWheelDetails& wheel)
@@ -157,5 +162,19 @@ void SpectrumAnalyzerComponent::showMode()
 void SpectrumAnalyzerComponent::showTimeSpan()
 {
     graduations.thirdAxis->setRange ({ -spectrogram.getShownSeconds(), 0.0f });
+    dimSpectrogramAtText();
+}
+
+void SpectrumAnalyzerComponent::dimSpectrogramAtText()
+{
+    auto areas = getOccupiedAreas ({});
+
+    for (const auto& number : GraduationLayout (*graduations.thirdAxis).numbers)
+        areas.add (getLocalBounds().withLeft (static_cast<int> (number.box.getX())));
+
+    if (const auto controls = spectrogramButton.getBounds().getUnion (releaseSlider.getBounds()); ! controls.isEmpty())
+        areas.add (controls.expanded (controlGap).withTop (0).withRight (getWidth()));
+
+    spectrogram.setDimmedAreas (areas);
 }
 } // namespace kiv::viz

@@ -35,6 +35,7 @@ private:
     void showRanges();
     void showMode();
     void showTimeSpan();
+    void dimSpectrogramAtText();
 
     static constexpr int labelWidth = 41;
 

@@ -8,6 +8,7 @@ namespace
 {
 constexpr int lowestHeightWithControls = 251;
 constexpr int margin = 10;
+constexpr int numbersRowHeight = 14;
 
 void setIfDifferent (FloatParameter& parameter, float normalised)
 {
@@ -80,6 +81,16 @@ juce::Rectangle<int> ZoomablePane::layOutFrame()
 
     scrollBar.setBounds (area.withTop (area.getBottom() - margin));
     return area;
+}
+
+juce::RectangleList<int> ZoomablePane::getOccupiedAreas (std::initializer_list<const Component*> controls) const
+{
+    juce::RectangleList<int> areas (getLocalBounds().removeFromBottom (numbersRowHeight));
+
+    for (const auto* control : controls)
+        areas.add (control->getBounds());
+
+    return areas;
 }
 
 void ZoomablePane::nudge (const juce::Identifier& id, float amount)

@@ -47,6 +47,9 @@ protected:
     /** Places the scroll bar and returns the area for the controls, which is empty in a low editor. */
     juce::Rectangle<int> layOutFrame();
 
+    /** Where the numbers of a vertical axis would collide with these controls or with the horizontal axis's. */
+    juce::RectangleList<int> getOccupiedAreas (std::initializer_list<const juce::Component*> controls) const;
+
     float getValue (const juce::Identifier& id) const { return document.getParameter (id).getRealValue(); }
 
     /** Adds to the normalised value. */

@@ -5,6 +5,7 @@ namespace kiv
 namespace
 {
 constexpr int refreshIntervalMs = 33;
+constexpr float dimmedOpacity = 0.15f;
 
 /** Each pixel keeps the strongest of the columns that it covers, so that no thin line is lost. */
 void mergeRow (std::span<juce::PixelARGB> line, const SpectrogramRows::Row& row,
@@ -37,6 +38,12 @@ void SpectrogramComponent::setRanges (const SpectrumRanges& newRanges)
     const juce::ScopedLock changing (lock);
     ranges = newRanges;
     picture = {};
+    repaint();
+}
+
+void SpectrogramComponent::setDimmedAreas (const juce::RectangleList<int>& areas)
+{
+    dimmedAreas = areas;
     repaint();
 }
 
@@ -90,7 +97,22 @@ void SpectrogramComponent::paint (juce::Graphics& g)
     const auto scale = g.getInternalContext().getPhysicalPixelScaleFactor();
     updatePicture (std::max (1, juce::roundToInt (static_cast<float> (getWidth()) * scale)));
 
+    juce::RectangleList<int> brightAreas (getLocalBounds());
+    brightAreas.subtract (dimmedAreas);
+    drawPicture (g, brightAreas, 1.0f);
+    drawPicture (g, dimmedAreas, dimmedOpacity);
+}
+
+void SpectrogramComponent::drawPicture (juce::Graphics& g, const juce::RectangleList<int>& areas, float opacity) const
+{
+    const juce::Graphics::ScopedSaveState state (g);
+
+    if (! g.reduceClipRegion (areas))
+        return;
+
+    const auto scale = g.getInternalContext().getPhysicalPixelScaleFactor();
     const auto oldestLine = static_cast<int> (linesDrawn % getHeight());
+    g.setOpacity (opacity);
     g.setImageResamplingQuality (juce::Graphics::lowResamplingQuality);
 
     for (const auto y : { -oldestLine, getHeight() - oldestLine })

@@ -21,6 +21,9 @@ struct SpectrogramComponent final : juce::Component, SpectrumsProcessor::Rendere
     /** The frequencies apply to the whole picture, and the levels to the rows that follow. */
     void setRanges (const SpectrumRanges&);
 
+    /** The picture is faint in these areas, since white text cannot be read against a loud sound. */
+    void setDimmedAreas (const juce::RectangleList<int>&);
+
     /** The time from the top edge to the bottom edge. */
     float getShownSeconds() const;
 
@@ -46,6 +49,7 @@ private:
     void spectrumsUpdated() override;
     void timerCallback() override;
 
+    void drawPicture (juce::Graphics&, const juce::RectangleList<int>& areas, float opacity) const;
     void updatePicture (int widthInPixels);
     std::vector<juce::Range<int>> mapColumns (size_t numColumns) const;
 
@@ -63,5 +67,7 @@ private:
     int pictureFftSize = 0;
     int64_t linesDrawn = 0, linesShown = 0;
     bool showsAnything = false;
+
+    juce::RectangleList<int> dimmedAreas;
 };
 } // namespace kiv

@@ -73,6 +73,22 @@ TEST_F (VizEditorThreads, ReadsTheFrequencyTheLevelAndThePeriodOfASine)
     EXPECT_TRUE (playUntil (silence(), [&] { return scopeHud.getLines()[4].text.isEmpty(); }));
 }
 
+TEST_F (VizEditorThreads, KeepsALoudSpectrogramFromHidingTheFrequencies)
+{
+    set ({ { ids::spectrogramToggle, 1.0f }, { ids::spectrumMax, -60.0f } });
+    pumpPending();
+
+    auto& spectrogram = find<SpectrogramComponent> (spectrum);
+    const auto x =
+        juce::roundToInt ((hertzToNote (200.0f) - 16.0f) / 120.0f * static_cast<float> (spectrum.getWidth()));
+    const auto getAlphaAbove = [&] (int distance)
+    { return takePicture (spectrogram).getPixelAt (x, spectrogram.getHeight() - distance).getAlpha(); };
+
+    ASSERT_TRUE (playUntil (sine (200.0, 0.5f), [&] { return getAlphaAbove (16) == 255; }));
+    EXPECT_GT (getAlphaAbove (7), 0);
+    EXPECT_LT (getAlphaAbove (7), 64);
+}
+
 TEST_F (VizEditorThreads, HoldsATraceStillWithEveryTrigger)
 {
     const auto tone = sine (317.0, 0.25f);
