@@ -6,13 +6,11 @@
 
 namespace kiv::common
 {
-juce::CallOutBox& showCallOut (std::shared_ptr<juce::Component> panel, juce::Component& button)
+juce::CallOutBox& showCallOut (std::shared_ptr<juce::Component> panel, juce::Component& button, juce::Point<int> margin)
 {
-    constexpr auto marginX = 20, marginY = 36;
-
     auto* editor = findOverlayParent (button);
     auto& parent = editor != nullptr ? *editor : *button.getTopLevelComponent();
-    const auto room = parent.getLocalBounds().reduced (marginX, marginY);
+    const auto room = parent.getLocalBounds().reduced (margin.x, margin.y);
     panel->setSize (std::min (panel->getWidth(), room.getWidth()), std::min (panel->getHeight(), room.getHeight()));
 
     auto& box = CallOutBoxCallback::launchAsynchronously (

@@ -1,8 +1,7 @@
 #include "editor/ModuleSelector.h"
 
+#include "editor/CallOut.h"
 #include "widgets/controls/OverlayParent.h"
-#include "widgets/look/LookAndFeel.h"
-#include "widgets/pickers/CallOutBoxCallback.h"
 
 namespace kiv::common
 {
@@ -27,14 +26,12 @@ void ModuleSelector::launch (const std::shared_ptr<juce::Component>& content, ju
         return;
 
     // The box cannot leave the window, and a low window must not cut off a row of types.
-    constexpr auto margins = 28;
+    constexpr auto margin = 14;
 
-    if (const auto height = editor->getHeight() - margins; height < content->getHeight())
+    if (const auto height = editor->getHeight() - 2 * margin; height < content->getHeight())
         content->setSize (content->getWidth() * height / content->getHeight(), height);
 
-    auto& box = CallOutBoxCallback::launchAsynchronously (
-        content, editor->getLocalArea (&button, button.getLocalBounds()), editor);
-    box.setLookAndFeel (&LookAndFeel::getCallOutInstance());
+    auto& box = showCallOut (content, button, { margin, margin });
 
     onClick = [&box, survivor = SafePointer<juce::Component> (&button), choose = std::move (choose)] (auto& type)
     {

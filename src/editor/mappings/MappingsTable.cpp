@@ -27,6 +27,8 @@ MappingsTable::MappingsTable (MidiControls& midiBank, Automations* automationBan
     }
 
     addColumn ("MIDI", midiColumn, targetColumnWidth);
+    // The cells have no width of their own, so those items of the header's menu would do nothing.
+    setAutoSizeMenuOptionShown (false);
     setModel (this);
     update (nullptr);
 

@@ -1,5 +1,6 @@
 #include "editor/modulation/ModulationEditorWrapper.h"
 
+#include "editor/EditableName.h"
 #include "editor/WeakCalls.h"
 #include "widgets/Icons.h"
 #include "widgets/layout/Viewport.h"
@@ -38,23 +39,11 @@ ModulationEditorWrapper::~ModulationEditorWrapper() { wireView.removeListener (t
 void ModulationEditorWrapper::setUpNameLabel()
 {
     nameLabel.setText (nameValue.toString(), juce::dontSendNotification);
-    nameLabel.setEditable (true, false, false);
+    makeEditableInPlace (nameLabel);
     nameLabel.setMouseCursor (juce::MouseCursor::DraggingHandCursor);
     nameLabel.setTooltip ("Click to edit name; drag to move");
-    nameLabel.setBorderSize ({});
-    nameLabel.setMinimumHorizontalScale (1.0f);
     nameLabel.addMouseListener (this, false);
     nameLabel.onTextChange = [this] { rename(); };
-
-    // The text stays where it is when the typing starts.
-    nameLabel.onEditorShow = [this]
-    {
-        auto& editor = *nameLabel.getCurrentTextEditor();
-        editor.setBorder ({});
-        editor.setIndents (0, 1);
-        editor.setColour (juce::TextEditor::outlineColourId, juce::Colours::transparentBlack);
-        editor.setColour (juce::TextEditor::focusedOutlineColourId, juce::Colours::transparentBlack);
-    };
 }
 
 void ModulationEditorWrapper::rename()

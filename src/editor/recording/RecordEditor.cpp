@@ -1,6 +1,7 @@
 #include "editor/recording/RecordEditor.h"
 
 #include "editor/CallOut.h"
+#include "editor/WeakCalls.h"
 #include "editor/recording/RecordingsListBox.h"
 
 namespace kiv::common
@@ -39,11 +40,7 @@ void RecordEditor::startRecording()
 
 void RecordEditor::showRecordings()
 {
-    const auto chooseFolder = [pane = SafePointer (this)]
-    {
-        if (pane != nullptr)
-            pane->showRecordingDirectoryChooser();
-    };
+    const auto chooseFolder = whileAlive (*this, [this] { showRecordingDirectoryChooser(); });
 
     recorder.markRecordingsSeen();
     showCallOut (std::make_shared<RecordingsListBox> (recorder, chooseFolder), filesButton);

@@ -1,6 +1,8 @@
 #include "editor/recording/RecordingComponent.h"
 
 #include "core/text/Formatting.h"
+#include "editor/EditableName.h"
+#include "editor/WeakCalls.h"
 #include "widgets/Icons.h"
 #include "widgets/look/LookAndFeel.h"
 #include "widgets/platform/Launcher.h"
@@ -11,16 +13,6 @@ namespace
 {
 constexpr int refreshMs = 500;
 constexpr auto iconStyle = Button::Settings::icon (0);
-
-/** The text stays where the label had it. */
-void makeUnobtrusive (juce::TextEditor& editor)
-{
-    editor.setBorder ({});
-    editor.setIndents (0, 0);
-    editor.setJustification (juce::Justification::centredLeft);
-    editor.setColour (juce::TextEditor::outlineColourId, juce::Colours::transparentBlack);
-    editor.setColour (juce::TextEditor::focusedOutlineColourId, juce::Colours::transparentBlack);
-}
 } // namespace
 
 RecordingComponent::RecordingComponent (RecordProcessor& owner, std::function<void (const juce::String&)> askToTrash)
@@ -32,11 +24,8 @@ RecordingComponent::RecordingComponent (RecordProcessor& owner, std::function<vo
     iconButton.setInterceptsMouseClicks (false, false);
     warningButton.setColour (juce::DrawableButton::textColourId, juce::Colours::orange);
 
-    nameLabel.setEditable (true, false, false);
-    nameLabel.setMinimumHorizontalScale (1.0f);
-    nameLabel.setBorderSize ({});
+    makeEditableInPlace (nameLabel);
     nameLabel.addMouseListener (this, false);
-    nameLabel.onEditorShow = [this] { makeUnobtrusive (*nameLabel.getCurrentTextEditor()); };
     nameLabel.onTextChange = [this] { rename(); };
 
     durationLabel.setJustificationType (juce::Justification::centredRight);
@@ -116,15 +105,9 @@ void RecordingComponent::mouseUp (const juce::MouseEvent& event)
     if (! isContextClick (event))
         return;
 
-    const auto editName = [label = SafePointer (&nameLabel)]
-    {
-        if (label != nullptr)
-            label->showEditor();
-    };
-
     juce::PopupMenu menu;
     menu.addItem ("Show File", [file = juce::File (recording.file)] { revealToUser (file); });
-    menu.addItem ("Rename", editName);
+    menu.addItem ("Rename", whileAlive (*this, [this] { nameLabel.showEditor(); }));
     menu.showMenuAsync (juce::PopupMenu::Options().withTargetComponent (this).withMousePosition());
 }
 

@@ -51,6 +51,31 @@ TEST (LookAndFeel, PacksTheTitleBarButtonsTowardsTheirEdge)
     EXPECT_EQ (minimise->getBounds(), juce::Rectangle (154, 2, 23, 23));
 }
 
+TEST (LookAndFeel, KeepsTheIconOfAnAlertClearOfItsText)
+{
+    auto& look = LookAndFeel::getWindowInstance();
+
+    for (const auto icon : { juce::MessageBoxIconType::WarningIcon, juce::MessageBoxIconType::QuestionIcon })
+    {
+        juce::AlertWindow alert ({}, {}, icon);
+        alert.setLookAndFeel (&look);
+        alert.setSize (400, 200);
+
+        const auto picture = alert.createComponentSnapshot (alert.getLocalBounds());
+        const auto isBlank = [&] (int left, int right)
+        {
+            for (auto x = left; x < right; ++x)
+                if (picture.getPixelAt (x, 45) != look.findColour (juce::AlertWindow::backgroundColourId))
+                    return false;
+
+            return true;
+        };
+
+        EXPECT_FALSE (isBlank (5, 75));
+        EXPECT_TRUE (isBlank (75, 395));
+    }
+}
+
 TEST (Fonts, LeaveRoomAboveTheCapitals)
 {
     // The widths of the editors' labels rely on this proportion.
