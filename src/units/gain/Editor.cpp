@@ -1,14 +1,12 @@
 #include "units/gain/Editor.h"
 
-#include "widgets/layout/ResponsiveDesign.h"
+#include "widgets/voices/Axes.h"
+#include "widgets/voices/SliderStrip.h"
 
 namespace kiv::gain
 {
 namespace
 {
-constexpr int tallestWithoutStrip = 300;
-constexpr int stripHeight = 65;
-constexpr int rowHeight = 20;
 constexpr int heightWithBroadSlider = 220;
 } // namespace
 
@@ -31,10 +29,8 @@ Editor::Editor (Processor& processor, const ChannelInfos& channelInfos)
 
 void Editor::showTrim (float decibels)
 {
-    auto range = document.getParameter (ids::gain).getNormalisableRange();
-    range.start += decibels;
-    range.end += decibels;
-    graduations.yAxis.setNormalisableRange (range);
+    graduations.yAxis.setNormalisableRange (
+        axes::shifted (document.getParameter (ids::gain).getNormalisableRange(), decibels));
 }
 
 void Editor::showDistance (float distance)
@@ -45,12 +41,7 @@ void Editor::showDistance (float distance)
 void Editor::resized()
 {
     auto area = getLocalBounds();
-    auto strip =
-        area.removeFromBottom (ResponsiveDesign::getContainerHeight (*this) > tallestWithoutStrip ? stripHeight : 0);
-    strip = strip.withTrimmedTop (5).withTrimmedLeft (10).withTrimmedRight (3);
-
-    for (auto* slider : { &trimSlider, &muffleSlider, &distanceSlider })
-        slider->setBounds (strip.removeFromTop (rowHeight));
+    SliderStrip::layOutRows (SliderStrip::removeFrom (area, *this), { &trimSlider, &muffleSlider, &distanceSlider });
 
     graduations.setBounds (area);
     visualization.setBounds (area);

@@ -49,6 +49,10 @@ void Delay::clear()
     for (auto& line : lines)
         line.clear();
 
+    // What still rings in them would be fed back onto the empty tape.
+    for (auto& tap : taps)
+        tap.clearFilters();
+
     clearChannels (feedback);
     scopes.clear();
     requestResync();

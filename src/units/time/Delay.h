@@ -11,7 +11,9 @@ struct Delay
 {
     Delay (const ProcessorSettings&, Document&);
 
-    /** Empties the tape, the feedback and the waveform. Message thread; the wet path is silent while it works. */
+    /** Empties the tape, the filters, the feedback and the waveform. Message thread; the wet path is silent
+        while it works.
+    */
     void clear();
 
     // For displays.

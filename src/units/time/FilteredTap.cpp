@@ -130,6 +130,12 @@ void FilteredTap::render (std::span<FilteredTap* const> taps, const TapeMotion& 
         tap->finishBlock();
 }
 
+void FilteredTap::clearFilters() noexcept
+{
+    for (auto& channel : channels)
+        channel.filter = {};
+}
+
 void FilteredTap::startBlock (int rank, int numRunning, const TapeMotion& tape) noexcept
 {
     grains.read (state.delay, state.grainLength, tape, lines, readBuffers);

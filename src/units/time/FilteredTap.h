@@ -33,6 +33,9 @@ struct FilteredTap : Nocopy
     static void render (std::span<FilteredTap* const> taps, const TapeMotion&, std::span<Block> feedback,
                         std::span<Block> wet) noexcept;
 
+    /** Stops the filters' ringing. Any thread, while the tap is not being rendered. */
+    void clearFilters() noexcept;
+
     // For displays, on any thread. A tap runs until it has faded out; its readers have no value once it is switched
     // off.
     bool isRunning() const noexcept { return running; }

@@ -85,11 +85,7 @@ void VoiceArea::addDisplay (juce::Component& display, bool visible)
     addChildComponent (display, getIndexOfChildComponent (&firstField));
 }
 
-void VoiceArea::addControl (juce::Component& control)
-{
-    controls.push_back (&control);
-    getShownField().addAndMakeVisible (control);
-}
+void VoiceArea::addControl (juce::Component& control) { controls.addAndMakeVisible (control); }
 
 void VoiceArea::refresh()
 {
@@ -101,6 +97,8 @@ void VoiceArea::resized()
 {
     for (auto* field : getFields())
         field->setBounds (getLocalBounds());
+
+    controls.setBounds (getLocalBounds());
 
     const auto cursorBounds = getShownField().getFirst()->getBounds();
 
@@ -115,7 +113,7 @@ void VoiceArea::resized()
     if (ResponsiveDesign::getContainerHeight (*this) >= containerHeightForControls)
         layOutControls();
     else
-        for (auto* control : controls)
+        for (auto* control : controls.getChildren())
             control->setBounds ({});
 
     hideCoveredNumbers();
@@ -126,7 +124,7 @@ void VoiceArea::hideCoveredNumbers()
     juce::RectangleList<int> covered;
 
     // A slider is only a thin line.
-    for (auto* control : controls)
+    for (auto* control : controls.getChildren())
         if (dynamic_cast<Slider*> (control) == nullptr)
             covered.add (getYAxis().getLocalArea (this, control->getBounds()));
 
@@ -150,8 +148,7 @@ std::vector<Cursors*> VoiceArea::getFields()
 
 void VoiceArea::showChosenField()
 {
-    for (auto* control : controls)
-        getShownField().addAndMakeVisible (control);
+    getShownField().addAndMakeVisible (controls);
 
     for (auto* field : getFields())
         field->setVisible (field == &getShownField());

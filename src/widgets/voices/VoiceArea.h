@@ -3,6 +3,7 @@
 #include "core/document/ParameterListener.h"
 #include "widgets/cursors/CursorsGraduations.h"
 #include "widgets/layout/Opaque.h"
+#include "widgets/voices/ControlLayer.h"
 #include "widgets/voices/YAxisSelector.h"
 
 namespace kiv
@@ -107,7 +108,8 @@ private:
     const int containerHeightForControls;
 
     CursorsGraduations graduations;
-    std::vector<juce::Component*> displays, controls;
+    std::vector<juce::Component*> displays;
+    ControlLayer controls;
     std::optional<AsyncParameterListener> spreadListener;
 };
 

@@ -74,4 +74,22 @@ TEST_F (BandEditor, TheDotFollowsTheChosenAxisAndTheModulation)
     open.rig.settle (1.0);
     EXPECT_TRUE (test::pumpUntil ([&] { return getDot().x > getThumb().x + 20.0f; }));
 }
+
+TEST_F (BandEditor, ANarrowBandAndTheSliderOverItCanBothBeGrabbed)
+{
+    set ({ { ids::width[0], 0.9f }, { ids::gain[0], 24.0f } });
+    auto& slider = test::find<Transparent<Slider>> (area);
+    ASSERT_TRUE (slider.getBounds().toFloat().contains (getThumb()));
+
+    const test::Place halo (area, getThumb().translated (15.0f, 0.0f));
+    test::drag (halo, halo.movedBy (30.0f, 0.0f));
+    const auto transposition = open.get (ids::transpose);
+    EXPECT_GT (transposition, 1.0f);
+    EXPECT_NEAR (open.get (ids::pitch[0]), 81.0f, 1e-3f);
+
+    const test::Place disc (area, getThumb());
+    test::drag (disc, disc.movedBy (-100.0f, 100.0f));
+    EXPECT_LT (open.get (ids::width[0]), 0.6f);
+    EXPECT_EQ (open.get (ids::transpose), transposition);
+}
 } // namespace kiv::band

@@ -109,11 +109,13 @@ TEST_F (DelayEditor, TheDotsEndAtTheEdgesOfTheField)
 
 TEST_F (DelayEditor, TheButtonSilencesTheTail)
 {
+    // A narrow band on the note rings for a long time by itself.
+    open.set ({ { ids::cutoff[0], 57.0f }, { ids::filterResonance, 50.0f }, { ids::feedback, 1.0f } });
     open.rig.render (test::sine (220.0), 1.0);
     EXPECT_GT (test::peak (open.rig.render (test::silence(), 0.1)[0]), 0.1f);
 
     test::click (test::find<Button> (area, "Clear audio buffer"));
     open.settle();
-    EXPECT_LT (test::peak (open.rig.render (test::silence(), 0.5)[0]), 0.002f);
+    EXPECT_LT (test::peak (open.rig.render (test::silence(), 0.5)[0]), 1.0e-6f);
 }
 } // namespace kiv::time
