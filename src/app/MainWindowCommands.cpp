@@ -153,8 +153,19 @@ void MainWindow::takeScreenshot()
 
     const auto save = [this] (const juce::FileChooser& chooser)
     {
-        if (const auto file = chooser.getResult(); file != juce::File() && ! saveScreenshot (*this, file))
-            getFileManager().getDialogs().showWarning ("Saving error", "Could not write to the specified file.");
+        if (chooser.getResult() == juce::File())
+            return;
+
+        // For now JUCE's own chooser still covers the window, and the buttons are still disabled.
+        commandManager.commandStatusChanged();
+
+        juce::MessageManager::callAsync (
+            [self = SafePointer (this), file = chooser.getResult()]() mutable
+            {
+                if (self != nullptr && ! saveScreenshot (*self, file))
+                    self->getFileManager().getDialogs().showWarning ("Saving error",
+                                                                     "Could not write to the specified file.");
+            });
     };
 
     screenshotChooser =

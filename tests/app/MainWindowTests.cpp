@@ -202,4 +202,33 @@ TEST_F (MainWindow, AScreenshotIsFourTimesTheWindowWhateverTheZoom)
     EXPECT_EQ (juce::ImageFileFormat::loadFrom (file).getBounds(), window->getLocalBounds() * 4);
     EXPECT_FALSE (app::saveScreenshot (*window, file.getChildFile ("inside a file.png")));
 }
+
+TEST_F (MainWindow, TheScreenshotsChooserTakesANameAtOnceAndIsNotInThePicture)
+{
+    if (juce::FileChooser::isPlatformDialogAvailable())
+        GTEST_SKIP() << "This desktop has a chooser of its own";
+
+    open();
+    const auto file = folder.getChildFile ("shot.png");
+
+    window->invokeDirectly (app::commands::screenshot, false);
+    pumpPending();
+    pressKey (juce::KeyPress::escapeKey);
+    ASSERT_TRUE (pumpUntil ([this] { return findShown<juce::FileChooserDialogBox> (*window) == nullptr; }));
+
+    window->invokeDirectly (app::commands::screenshot, false);
+    pumpPending();
+    const auto covered = find<juce::FileChooserDialogBox> (*window).getBounds() * 4;
+    typeText (file.getFileName());
+    auto& browser = find<juce::FileBrowserComponent> (*window);
+    ASSERT_EQ (browser.getSelectedFile (0).getFileName(), file.getFileName());
+
+    browser.setRoot (folder.folder);
+    pressKey (juce::KeyPress::returnKey);
+    ASSERT_TRUE (pumpUntil ([&] { return file.existsAsFile(); }));
+
+    const auto onItsOutline = juce::Point (covered.getX(), covered.getCentreY());
+    EXPECT_EQ (juce::ImageFileFormat::loadFrom (file).getPixelAt (onItsOutline.x, onItsOutline.y),
+               takePicture (*window, 4.0f).getPixelAt (onItsOutline.x, onItsOutline.y));
+}
 } // namespace kiv::test

@@ -1,3 +1,4 @@
+#include "editor/CallOut.h"
 #include "editor/about/AboutWindow.h"
 #include "editor/update/UpdateDialog.h"
 #include "support/Gui.h"
@@ -187,17 +188,17 @@ TEST (UpdateNotice, ASkippedVersionIsNotOfferedAgain)
     {
         settings.removeValue ("lastUpdateCheck");
         UpdateQuery (
-            settings, [&] (auto& offer) { UpdateDialog::show (settings, offer, owner, owner); },
+            settings, [&] (auto& offer) { showCallOut (std::make_shared<UpdateDialog> (settings, offer), owner); },
             [&] (auto&&...)
             {
                 return ServerRequest::Response { R"({"link":"http://example.com","version":")" + version + "\"}", 200 };
             });
-        return test::findShown<UpdateDialog> (owner) != nullptr;
+        return test::findShown<UpdateDialog> (window.getRoot()) != nullptr;
     };
 
     ASSERT_TRUE (isOffered ("1.1.0"));
-    test::find<Button> (owner, "Skip this version").triggerClick();
-    EXPECT_TRUE (test::pumpUntil ([&] { return test::findShown<UpdateDialog> (owner) == nullptr; }));
+    test::find<Button> (window.getRoot(), "Skip this version").triggerClick();
+    EXPECT_TRUE (test::pumpUntil ([&] { return test::findShown<UpdateDialog> (window.getRoot()) == nullptr; }));
     EXPECT_FALSE (isOffered ("1.1.0"));
     EXPECT_TRUE (isOffered ("1.1.1"));
 }

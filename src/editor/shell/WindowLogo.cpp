@@ -8,7 +8,7 @@ namespace kiv::common
 {
 WindowLogo::WindowLogo (juce::PropertySet& settings)
     : updateQuery (settings, [this, &settings] (const auto& offer)
-                   { UpdateDialog::show (settings, offer, *getParentComponent(), *this); })
+                   { showCallOut (std::make_shared<UpdateDialog> (settings, offer), *this); })
 {
     onClick = [this] { showAboutWindow(); };
 }

@@ -1,8 +1,6 @@
 #include "editor/update/UpdateDialog.h"
 
 #include "widgets/Icons.h"
-#include "widgets/look/LookAndFeel.h"
-#include "widgets/pickers/CallOutBoxCallback.h"
 #include "widgets/platform/Launcher.h"
 
 namespace kiv::common
@@ -33,15 +31,6 @@ UpdateDialog::UpdateDialog (juce::PropertySet& settings, const UpdateQuery::Resu
     addAndMakeVisible (downloadButton);
     addAndMakeVisible (skipButton);
     setSize (230, 180);
-}
-
-void UpdateDialog::show (juce::PropertySet& settings, const UpdateQuery::Result& offer, juce::Component& owner,
-                         const juce::Component& logo)
-{
-    const auto target = owner.getLocalArea (&logo, logo.getLocalBounds());
-    auto& box =
-        CallOutBoxCallback::launchAsynchronously (std::make_shared<UpdateDialog> (settings, offer), target, &owner);
-    box.setLookAndFeel (&LookAndFeel::getCallOutInstance());
 }
 
 void UpdateDialog::resized()

@@ -5,14 +5,10 @@
 
 namespace kiv::common
 {
-/** The offer of a newer version. Message thread only. */
+/** The offer of a newer version, for a call-out box. Message thread only. */
 struct UpdateDialog final : juce::Component
 {
     UpdateDialog (juce::PropertySet& settings, const UpdateQuery::Result& offer);
-
-    /** Shows one in a call-out box of the owner that points at its logo. */
-    static void show (juce::PropertySet& settings, const UpdateQuery::Result& offer, juce::Component& owner,
-                      const juce::Component& logo);
 
     void resized() override;
 

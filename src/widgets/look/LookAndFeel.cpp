@@ -1,5 +1,6 @@
 #include "widgets/look/LookAndFeel.h"
 
+#include "widgets/look/DialogLookAndFeel.h"
 #include "widgets/look/DocumentWindowButton.h"
 #include "widgets/look/Fonts.h"
 
@@ -23,10 +24,10 @@ struct SharedLooks : juce::DeletedAtShutdown
 {
     ~SharedLooks() override { clearSingletonInstance(); }
 
-    LookAndFeel window { makeScheme (0xff1a1d1d, 0xff414345) };
-    LookAndFeel callOut { makeScheme (0xff141616, 0xff2e3133) };
-    LookAndFeel editor { makeScheme (0xff242728, 0xff2e3133) };
-    LookAndFeel selector { makeScheme (0xff2e3133, 0xff414345) };
+    DialogLookAndFeel window { makeScheme (0xff1a1d1d, 0xff414345) };
+    DialogLookAndFeel callOut { makeScheme (0xff141616, 0xff2e3133) };
+    DialogLookAndFeel editor { makeScheme (0xff242728, 0xff2e3133) };
+    DialogLookAndFeel selector { makeScheme (0xff2e3133, 0xff414345) };
 
     JUCE_DECLARE_SINGLETON_INLINE (SharedLooks, false)
 };
