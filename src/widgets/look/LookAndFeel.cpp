@@ -38,17 +38,6 @@ juce::Colour withAlphaByte (juce::Colour colour, int alpha)
 {
     return colour.withAlpha (static_cast<juce::uint8> (alpha));
 }
-
-void drawAlertIcon (juce::Graphics& g, const juce::AlertWindow& alert, juce::Rectangle<float> area)
-{
-    const auto isWarning = alert.getAlertType() == juce::MessageBoxIconType::WarningIcon;
-    const auto isInfo = alert.getAlertType() == juce::MessageBoxIconType::InfoIcon;
-
-    g.setColour (isWarning ? juce::Colours::orange : alert.findColour (juce::Slider::trackColourId));
-    g.drawEllipse (area, 2.0f);
-    g.setFont (makeFont (Lato::bold, 0.6f * area.getHeight()));
-    g.drawText (isWarning ? "!" : isInfo ? "i" : "?", area, juce::Justification::centred, false);
-}
 } // namespace
 
 LookAndFeel::LookAndFeel (const ColourScheme& scheme)
@@ -273,26 +262,6 @@ void LookAndFeel::drawCallOutBoxBackground (juce::CallOutBox& box, juce::Graphic
     g.fillPath (path);
     g.setColour (box.findColour (juce::AlertWindow::outlineColourId));
     g.strokePath (path, juce::PathStrokeType (1.0f));
-}
-
-void LookAndFeel::drawAlertBox (juce::Graphics& g, juce::AlertWindow& alert, const juce::Rectangle<int>&,
-                                juce::TextLayout& text)
-{
-    // JUCE sizes the window for these two, but its own icon is wider than the column and runs under the text.
-    constexpr auto iconColumn = 80.0f, textTop = 30.0f;
-    constexpr auto iconSide = 38.0f;
-    auto area = alert.getLocalBounds().toFloat().withTrimmedTop (textTop);
-
-    g.fillAll (alert.findColour (juce::AlertWindow::backgroundColourId));
-    g.setColour (alert.findColour (juce::AlertWindow::outlineColourId));
-    g.drawRect (alert.getLocalBounds());
-
-    if (alert.getAlertType() != juce::MessageBoxIconType::NoIcon)
-        drawAlertIcon (
-            g, alert,
-            area.removeFromLeft (iconColumn).withHeight (iconSide).withSizeKeepingCentre (iconSide, iconSide));
-
-    text.draw (g, area);
 }
 
 void LookAndFeel::drawCornerResizer (juce::Graphics& g, int width, int height, bool, bool)

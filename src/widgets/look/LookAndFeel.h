@@ -51,7 +51,6 @@ struct LookAndFeel : juce::LookAndFeel_V4
     void drawMenuBarBackground (juce::Graphics&, int, int, bool, juce::MenuBarComponent&) override {}
     void drawTooltip (juce::Graphics&, const juce::String& text, int width, int height) override;
     void drawCallOutBoxBackground (juce::CallOutBox&, juce::Graphics&, const juce::Path&, juce::Image& shadow) override;
-    void drawAlertBox (juce::Graphics&, juce::AlertWindow&, const juce::Rectangle<int>&, juce::TextLayout&) override;
 
     void drawCornerResizer (juce::Graphics&, int width, int height, bool, bool) override;
     void drawResizableFrame (juce::Graphics&, int, int, const juce::BorderSize<int>&) override {}
