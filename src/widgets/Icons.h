@@ -38,7 +38,6 @@ inline constexpr Icon control { "control_svg" };
 // The program and its maker.
 inline constexpr Icon application { "app_icon_svg" };
 inline constexpr Icon whiteLogo { "qorkiv_white_svg" };
-inline constexpr Icon blackLogo { "qorkiv_black_svg" };
 
 // Button glyphs, in opaque black: a button replaces that colour with its own.
 inline constexpr Icon arrowDropDown { "arrow_drop_down_svg" };

@@ -42,7 +42,6 @@ struct ModulatedParameter::Reader : Nocopy
     // Any thread.
     bool isActive() const noexcept { return active; }
     float getLastValue() const noexcept { return lastValue; }
-    bool getLastState() const noexcept { return lastValue > 0.0f; }
     ModulatedParameter& getParameter() const noexcept { return parameter; }
 
 private:

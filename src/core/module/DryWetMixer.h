@@ -31,8 +31,6 @@ struct DryWetMixer
         return { 1.0f - eased * eased, (2.0f - eased) * eased };
     }
 
-    const ModulatedParameter::Reader& getReader() const noexcept { return mixReader; }
-
 private:
     void keepDry (IOBlocks::View inputs) noexcept;
     void blend (IOBlocks::View outputs) noexcept;

@@ -84,7 +84,6 @@ struct SmoothedParameter : juce::RangedAudioParameter
 
     void setControlRate (float blocksPerSecond) noexcept;
     float getControlRate() const noexcept { return controlRate; }
-    float getSmoothingTime() const noexcept { return smoothingSeconds; }
 
     /** Advances one block and returns whether the parameter is still moving. Audio thread. */
     bool step() noexcept { return awake.load (std::memory_order_relaxed) && advance(); }

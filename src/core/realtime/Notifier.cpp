@@ -14,11 +14,6 @@ void Notifier::ListenerBase::listenTo (Notifier& notifier, bool initiallyRaised)
     watches.push_back ({ notifier.counter, initiallyRaised ? count - 1 : count });
 }
 
-void Notifier::ListenerBase::stopListeningTo (Notifier& notifier)
-{
-    std::erase_if (watches, [&] (const Watch& watch) { return watch.counter == notifier.counter; });
-}
-
 void Notifier::ListenerBase::poll()
 {
     auto raised = false;

@@ -44,7 +44,6 @@ struct Notifier::ListenerBase : Nocopy
     virtual ~ListenerBase() = default;
 
     void listenTo (Notifier& notifier, bool initiallyRaised);
-    void stopListeningTo (Notifier& notifier);
 
     /** Calls notifierChanged once if any watched notifier was raised since the last poll. */
     void poll();

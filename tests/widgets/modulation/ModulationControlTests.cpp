@@ -54,10 +54,13 @@ TEST_F (ModulationControlTest, TheScaleIsDraggedSnappedAndTyped)
     EXPECT_FLOAT_EQ (link.getScale(), 0.3f);
     EXPECT_EQ (label.getText(), "30%");
 
-    turnWheel (range, 0.1f, alt);
+    // The bubble may have closed with the text editor, which was what lay under the pointer.
+    auto& reopened = find<Slider> (openRow());
+    auto& reopenedLabel = find<juce::Label> (reopened);
+    turnWheel (reopened, 0.1f, alt);
     EXPECT_GT (link.getScale(), 0.3f);
     history.undo();
-    EXPECT_TRUE (pumpUntil ([&] { return label.getText() == "30%"; }));
+    EXPECT_TRUE (pumpUntil ([&] { return reopenedLabel.getText() == "30%"; }));
     EXPECT_EQ (mix.getValue(), 0.5f);
 }
 
