@@ -25,6 +25,9 @@ inline constexpr int fullHeight = 101;
 inline constexpr int labelledWidth = 71;
 } // namespace sourceLayout
 
+/** Shows the play sign while the source stands still and the pause sign while it runs, as the player's and the
+    trigger's buttons do. Every source's editor uses this one, so that the sign means the same in all of them.
+*/
 struct RunButton : Transparent<Button>
 {
     RunButton (Document& document, const juce::Identifier& id)
@@ -33,6 +36,7 @@ struct RunButton : Transparent<Button>
     }
 };
 
+/** One wave while all destinations move in unison, three while each has its own. Every source's editor uses it. */
 struct PolyadicButton : Transparent<Button>
 {
     PolyadicButton (Document& document, const juce::Identifier& id)
