@@ -23,6 +23,7 @@ WaveformArea::WaveformArea (Processor& processor, const ChannelInfos& channelInf
       parameterListener (processor.document,
                          makeCallbacks ({ ids::delayScale, ids::transportSpeed }, [this] { showSpan(); }))
 {
+    timeAxis.setStart (0.0f);
     timeAxis.setBufferedToImage (true);
 
     addAndMakeVisible (timeAxis);
@@ -43,7 +44,7 @@ void WaveformArea::showSpan()
     impulseResponse.setTimeSpan (getTapeSpan (document));
 
     const auto seconds = getRealTimeSpan (document);
-    timeAxis.setStartAndEnd (0.0f, seconds);
+    timeAxis.setEnd (seconds);
 
     // It shows and hides itself with the pointer, but without an axis it has no time to tell.
     valueIndicator.setAlpha (seconds > 0.0f ? 1.0f : 0.0f);

@@ -17,6 +17,7 @@ GlobalControlsComponent::GlobalControlsComponent (Processor& processor, const Ch
       pauseButton ("Pause", Button::Settings::standard (iconMargin), icons::pause(), icons::resume(), true)
 {
     pauseButton.setTooltip ("Toggle pause    |[space bar]|");
+    // The displays stay frozen while the editor is closed, so a new editor shows them as they are.
     pauseButton.setToggleState (processor.isPaused(), juce::dontSendNotification);
     pauseButton.onClick = [this, &processor] { processor.setPaused (pauseButton.getToggleState()); };
 
