@@ -194,6 +194,7 @@ void Button::mouseUp (const juce::MouseEvent& event)
         return;
     }
 
+    // Cleared after the click rather than before, so that ALT keeps a click to this button as it does every gesture.
     const SafePointer<Button> survivor (this);
     juce::Button::mouseUp (event);
 

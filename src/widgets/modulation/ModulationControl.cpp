@@ -51,12 +51,22 @@ ModulationControl::ModulationControl (ModulatedParameter::Link& shownLink)
       disconnectButton ("Disconnect " + link.source.getDisplayName(), Button::Settings::icon(), icons::close())
 {
     rangeSlider.setColour (juce::Slider::trackColourId, link.source.getColour());
-    rangeSlider.setTooltip (link.source.getDisplayName() + utf8 (" modulation range |[⇧ precision]|"));
+    updateRangeTooltip();
     disconnectButton.onClick = [this] { disconnectLater(); };
 
     addAndMakeVisible (bullseye);
     addAndMakeVisible (rangeSlider);
     addAndMakeVisible (disconnectButton);
+    addMouseListener (this, true);
+}
+
+ModulationControl::~ModulationControl() { removeMouseListener (this); }
+
+void ModulationControl::mouseEnter (const juce::MouseEvent&) { updateRangeTooltip(); }
+
+void ModulationControl::updateRangeTooltip()
+{
+    rangeSlider.setTooltip (link.source.getDisplayName() + utf8 (" modulation range |[⇧ precision]|"));
 }
 
 void ModulationControl::disconnectLater()

@@ -35,13 +35,18 @@ struct ModulationControl : juce::Component
     static constexpr int gapBelow = 5;
 
     explicit ModulationControl (ModulatedParameter::Link&);
+    ~ModulationControl() override;
 
     void resized() override;
+
+    /** Also told when the pointer enters a child: the source may have been renamed since the row was made. */
+    void mouseEnter (const juce::MouseEvent&) override;
 
     ModulatedParameter::Link& link;
 
 private:
     void disconnectLater();
+    void updateRangeTooltip();
 
     Bullseye bullseye { link };
     Slider rangeSlider;

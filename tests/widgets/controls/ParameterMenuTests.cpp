@@ -29,6 +29,28 @@ struct ParameterMenuTest : ControlsFixture
     const bool hadHost = hostAutomationAvailable.exchange (false);
     std::unique_ptr<Slider> slider = showSlider (mix);
 };
+
+/** Offers its items for every parameter, as a host's own menu. */
+struct FakeHost final : juce::AudioProcessorEditorHostContext
+{
+    struct Menu final : juce::HostProvidedContextMenu
+    {
+        explicit Menu (juce::PopupMenu hostItems) : items (std::move (hostItems)) {}
+
+        juce::PopupMenu getEquivalentPopupMenu() const override { return items; }
+        void showNativeMenu (juce::Point<int>) const override {}
+
+        juce::PopupMenu items;
+    };
+
+    std::unique_ptr<juce::HostProvidedContextMenu>
+    getContextMenuForParameter (const juce::AudioProcessorParameter*) const override
+    {
+        return std::make_unique<Menu> (items);
+    }
+
+    juce::PopupMenu items;
+};
 } // namespace
 
 TEST_F (ParameterMenuTest, ItLocksAndRandomises)
@@ -74,6 +96,36 @@ TEST_F (ParameterMenuTest, InAHostItOffersAutomation)
     choose ("Assigned to Automation 3");
     EXPECT_EQ (history.getUndoDescription(), "remove automation for '" + mix.getQualifiedName() + "'");
     slot.disconnect();
+}
+
+TEST_F (ParameterMenuTest, AHostsOwnItemsJoinTheAutomationSlotsItem)
+{
+    hostAutomationAvailable = true;
+    FakeHost host;
+
+    const auto tellEditors = [&] (FakeHost* context)
+    {
+        for (auto* editor = slider->findParentComponentOfClass<juce::AudioProcessorEditor>(); editor != nullptr;
+             editor = editor->findParentComponentOfClass<juce::AudioProcessorEditor>())
+            editor->setHostContext (context);
+    };
+
+    tellEditors (&host);
+
+    AutomationParameter slot (3);
+    mix.getNode().setAutomation (3);
+    slot.connect (mix);
+
+    // A menu with nothing to choose in it is no menu. An empty menu would drop a separator added the usual way.
+    juce::PopupMenu::Item separator;
+    separator.isSeparator = true;
+    host.items.addItem (separator);
+    EXPECT_THAT (readMenu(), ElementsAre ("Randomize", "Lock", "Assigned to Automation 3 [x]", "Learn MIDI"));
+
+    host.items.addItem ("Show in the host", [] {});
+    EXPECT_THAT (readMenu(), ElementsAre ("Randomize", "Lock", "Assigned to Automation 3", "Learn MIDI"));
+    slot.disconnect();
+    tellEditors (nullptr);
 }
 
 TEST_F (ParameterMenuTest, ARightDragOpensNothingAndMovesNothing)

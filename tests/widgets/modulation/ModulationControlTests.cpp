@@ -92,6 +92,18 @@ TEST_F (ModulationControlTest, AButtonsBubbleListsItsWiresAndTheCrossRemovesThem
     EXPECT_EQ (findShown<ModulationsIndicator> (*button), nullptr);
 }
 
+TEST_F (ModulationControlTest, ARowNamesItsSourceAsItIsCalledNow)
+{
+    wire (macro, mix);
+    EXPECT_TRUE (find<Slider> (openRow()).getTooltip().startsWith (macro.getDisplayName() + " modulation range"));
+
+    // Renaming the source leaves the row standing, so the row reads the name again when it is pointed at.
+    macro.getNameValue() = "Swell";
+    auto& range = find<Slider> (find<ModulationControl> (root));
+    moveMouse (range);
+    EXPECT_TRUE (range.getTooltip().startsWith ("Swell modulation range"));
+}
+
 TEST_F (ModulationControlTest, TheBullseyeLeadsToItsSource)
 {
     auto reveals = 0;
