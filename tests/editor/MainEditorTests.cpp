@@ -80,6 +80,21 @@ TEST_F (MainEditorShell, CentresAShortChainAndKeepsItsPlaceInALongOne)
     EXPECT_NEAR (view.getViewPositionX(), chain.getWidth() / 2, 2);
 }
 
+TEST_F (MainEditorShell, AUnitAddedAtTheEndLeavesTheNextInsertButtonInView)
+{
+    open();
+    auto& area = find<UnitsArea> (*shell);
+    auto& view = find<juce::Viewport> (area);
+    auto& chain = find<UnitGraphEditor> (area);
+
+    for (auto count = 0; count < 4; ++count)
+        chain.insertUnit (count, play::ids::type);
+
+    ASSERT_GT (chain.getWidth(), view.getWidth());
+    EXPECT_TRUE (view.getViewArea().contains (unitFrames().back()->getBounds()));
+    EXPECT_TRUE (view.getViewArea().contains (getShown<Button> (chain, "Insert module here").back()->getBounds()));
+}
+
 TEST_F (MainEditorShell, DroppedAudioFilesBecomePlayersWhereTheyLand)
 {
     const TemporaryFolder folder;

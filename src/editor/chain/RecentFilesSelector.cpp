@@ -56,14 +56,17 @@ int RecentFilesSelector::getHeightWithin (int availableHeight) const
 
 void RecentFilesSelector::resized()
 {
-    const auto buttonWidth = std::max (0, getWidth() - (columns - 1) * buttonGap) / columns;
+    // Fewer patches than columns share the row, so that their names have room, though none takes more than half.
+    const auto columnsUsed = std::clamp (buttons.size(), 2, columns);
+    const auto buttonWidth = std::max (0, getWidth() - (columnsUsed - 1) * buttonGap) / columnsUsed;
     title.setBounds (getLocalBounds().removeFromTop (titleHeight));
 
     for (auto index = 0; index < buttons.size(); ++index)
     {
         auto& button = *buttons[index];
-        button.setBounds (index % columns * (buttonWidth + buttonGap),
-                          headerHeight + index / columns * rowHeight + buttonGap, buttonWidth, rowHeight - buttonGap);
+        button.setBounds (index % columnsUsed * (buttonWidth + buttonGap),
+                          headerHeight + index / columnsUsed * rowHeight + buttonGap, buttonWidth,
+                          rowHeight - buttonGap);
         button.setVisible (button.getBottom() <= getHeight());
     }
 }

@@ -86,6 +86,9 @@ ModuleProcessorWrapper* UnitGraphEditor::insertUnit (int index, const juce::Iden
 
     index = std::clamp (index, 0, editors.size());
     graph.getModules().insertModule (index, type);
+
+    // With the insert button that follows it, so that the next unit can be added at once.
+    scrollIntoView (*addButtons[index + 1]);
     scrollIntoView (*editors[index]);
     return &graph.getModule (index);
 }

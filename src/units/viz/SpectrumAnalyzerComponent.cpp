@@ -106,8 +106,8 @@ void SpectrumAnalyzerComponent::resized()
     releaseSlider.setBounds (area.removeFromTop (sliderHeight).removeFromRight (width));
     levelSlider.setBounds (fitInto (area, 15, 120, juce::Justification::bottomRight));
 
-    const auto occupied =
-        getOccupiedAreas ({ &channelSelector, &spectrogramButton, &sizeBox, &smoothSlider, &releaseSlider });
+    const auto occupied = getOccupiedAreas (
+        { &channelSelector, &spectrogramButton, &sizeBox, &smoothSlider, &releaseSlider, &levelSlider });
     graduations.yAxis.setCoveredAreas (occupied);
     graduations.thirdAxis->setCoveredAreas (occupied);
     showTimeSpan();

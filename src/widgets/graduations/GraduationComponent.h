@@ -76,6 +76,9 @@ struct GraduationComponent : juce::Component
     void setEnd (float end);
     void setStartAndEnd (float start, float end);
 
+    /** Hides the numbers, or shows them again if its settings have any; the ticks stay. */
+    void setNumbersShown (bool shown);
+
     /** Numbers that would show through a control in one of these areas are left out. */
     void setCoveredAreas (juce::RectangleList<int> areas);
 
@@ -86,6 +89,7 @@ struct GraduationComponent : juce::Component
 
 private:
     Settings settings;
+    const bool hasNumbers = settings.text.show;
     juce::NormalisableRange<float> range;
     juce::RectangleList<int> coveredAreas;
     juce::ListenerList<Listener> listeners;

@@ -195,4 +195,23 @@ TEST_F (UnitChain, TheSplashScreenLoadsRecentPatches)
     click (find<Button> (recent, "a"));
     EXPECT_EQ (shownUnits(), "Gain");
 }
+
+TEST_F (UnitChain, FewRecentPatchesShareTheRowSoThatTheirNamesShow)
+{
+    const TemporaryFolder folder;
+    auto& files = rig.processor.fileManager;
+    FakeDialogs::installIn (files).yes = false;
+
+    rig.addUnit (gain::ids::type);
+
+    for (const auto* name : { "the first patch", "the second patch" })
+        ASSERT_TRUE (files.saveStateToFile (folder.getChildFile (name).withFileExtension ("kivtools")));
+
+    undo();
+    open (1000, 700);
+    auto& recent = find<RecentFilesSelector> (*shell);
+    auto& button = find<Button> (recent, "the first patch");
+    EXPECT_GE (button.getWidth(), (recent.getWidth() - 8) / 2);
+    EXPECT_EQ (button.getY(), find<Button> (recent, "the second patch").getY());
+}
 } // namespace kiv::test

@@ -1,5 +1,6 @@
 #include "widgets/cursors/CursorsFixture.h"
 #include "widgets/cursors/CursorsGraduations.h"
+#include "widgets/graduations/GraduationLayout.h"
 
 namespace kiv::test
 {
@@ -183,7 +184,7 @@ TEST_F (CursorsTest, TheIndicatorsFollowTheActiveField)
 {
     const auto second = makeField();
     const auto named = [] (juce::String name) { return [name] (float at) { return name + juce::String (at, 1); }; };
-    const GraduationComponent::Settings vertical { .horizontal = false, .reversed = true };
+    const GraduationComponent::Settings vertical { .horizontal = false, .reversed = true, .text = { .show = true } };
     CursorsGraduations axes (*field, {}, named ("x"), vertical, named ("y"),
                              CursorsGraduations::Secondary { named ("z"), second.get(), vertical });
     axes.setBounds (field->getValueArea());
@@ -211,7 +212,14 @@ TEST_F (CursorsTest, TheIndicatorsFollowTheActiveField)
     EXPECT_EQ (pointAt (*field, { 520.0f, 270.0f }), "");
     EXPECT_LT (axes.graduations.yAxis.getAlpha(), axes.graduations.thirdAxis->getAlpha());
 
+    // The axes share a column, so only the active one has numbers.
+    const auto numbered = [] (GraduationComponent& axis) { return ! GraduationLayout (axis).numbers.empty(); };
+    EXPECT_FALSE (numbered (axes.graduations.yAxis));
+    EXPECT_TRUE (numbered (*axes.graduations.thirdAxis));
+
     axes.setSecondaryActive (false);
+    EXPECT_TRUE (numbered (axes.graduations.yAxis));
+    EXPECT_FALSE (numbered (*axes.graduations.thirdAxis));
     EXPECT_EQ (pointAt (*field, cursor (2).getThumbCentre().translated (0.0f, 17.0f)), "x0.7 y0.8");
 }
 } // namespace kiv::test

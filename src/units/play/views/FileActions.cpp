@@ -39,7 +39,8 @@ juce::File FileActions::getInitialLocation() const
     if (processor.getCurrentFile().exists())
         return processor.getCurrentFile();
 
-    return processor.patchFile != juce::File() ? processor.patchFile
+    // The patch's folder, not the patch, which a chooser would offer as the file to open.
+    return processor.patchFile != juce::File() ? processor.patchFile.getParentDirectory()
                                                : juce::File::getSpecialLocation (juce::File::userHomeDirectory);
 }
 
@@ -64,7 +65,7 @@ void FileActions::chooseFileToOpen()
 
 void FileActions::chooseWhereToSaveTake()
 {
-    // Only the folder, or the chooser would propose to write the take over the patch.
+    // Only the folder, or the chooser would propose to write the take over the file that plays.
     const auto start = getInitialLocation();
 
     choose ("Save recording as", start.isDirectory() ? start : start.getParentDirectory(), Browser::saveMode,
