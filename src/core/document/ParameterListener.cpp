@@ -70,9 +70,7 @@ struct AsyncParameterListener::Entry final : Subscription
     {
     }
 
-    void parameterValueChanged (int, float) override { schedule(); }
-
-    void schedule()
+    void parameterValueChanged (int, float) override
     {
         pending = true;
         updater.triggerAsyncUpdate();
@@ -93,13 +91,6 @@ AsyncParameterListener::~AsyncParameterListener()
         entry->parameter.removeListener (entry.get());
 
     cancelPendingUpdate();
-}
-
-void AsyncParameterListener::sendCurrentValue (const juce::Identifier& id)
-{
-    for (auto& entry : entries)
-        if (entry->parameter.getIdentifier() == id)
-            entry->schedule();
 }
 
 void AsyncParameterListener::handleAsyncUpdate()

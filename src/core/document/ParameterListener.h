@@ -30,9 +30,6 @@ struct AsyncParameterListener : Nocopy, private juce::AsyncUpdater
     AsyncParameterListener (Document& document, ParameterListener::Callbacks callbacks);
     ~AsyncParameterListener() override;
 
-    /** Has the parameter's callback run once more. */
-    void sendCurrentValue (const juce::Identifier& id);
-
 private:
     struct Entry;
 

@@ -2,6 +2,8 @@
 
 #include "core/modulation/Reader.h"
 
+#include <algorithm>
+#include <array>
 #include <list>
 
 namespace kiv
@@ -24,6 +26,15 @@ struct ReaderGroup : Nocopy
 
 protected:
     Reader& add (const juce::Identifier& id) { return readers.emplace_back (document, id); }
+
+    /** A reader for each identifier, in the same order. */
+    template <size_t size>
+    std::array<Reader*, size> addEach (const std::array<juce::Identifier, size>& ids)
+    {
+        std::array<Reader*, size> added;
+        std::ranges::transform (ids, added.begin(), [this] (const auto& id) { return &add (id); });
+        return added;
+    }
 
     /** The real value that the user set, with neither smoothing nor modulation. */
     static float getSetting (const Reader& reader) noexcept { return reader.getParameter().getRealValue(); }

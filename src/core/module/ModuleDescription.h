@@ -34,6 +34,26 @@ struct ModuleDescription
     juce::Range<float> outputRange;
 };
 
+/** The createProcessor of a type whose processor needs only its settings and its document. */
+template <typename Processor>
+std::unique_ptr<ModuleProcessor> createProcessorOf (ProcessorSettings settings, Document& document, const juce::File&)
+{
+    return std::make_unique<Processor> (settings, document);
+}
+
+/** The createEditor of a type whose editor is made from its own processor, and from the channels if it shows them. */
+template <typename Editor, typename Processor>
+std::unique_ptr<juce::Component> createEditorOf (ModuleProcessor& processor, const ChannelInfos& channels)
+{
+    // The description pairs this with its own processor, so the cast cannot fail.
+    auto& typed = dynamic_cast<Processor&> (processor);
+
+    if constexpr (std::is_constructible_v<Editor, Processor&, const ChannelInfos&>)
+        return std::make_unique<Editor> (typed, channels);
+    else
+        return std::make_unique<Editor> (typed);
+}
+
 /** The layout check of a unit that runs on any number of channels and never changes it. */
 bool hasMatchingChannels (const juce::AudioProcessor::BusesLayout& layout);
 } // namespace kiv

@@ -40,12 +40,10 @@ const ModuleDescription description {
     .description = "Versatile source of random modulations with various shaping options",
     .makeIcon = icons::agitation,
     .makeParameters = makeParameters,
-    .createProcessor = [] (ProcessorSettings settings, Document& document, const juce::File&)
-    { return std::make_unique<Processor> (settings, document); },
+    .createProcessor = createProcessorOf<Processor>,
     .defaultAspectRatio = 1.0f,
     .maximumEditorBounds = { 5000, 5000 },
-    .createEditor = [] (ModuleProcessor& processor, const ChannelInfos&)
-    { return std::make_unique<Editor> (dynamic_cast<Processor&> (processor)); },
+    .createEditor = createEditorOf<Editor, Processor>,
     .outputRange = { -0.5f, 0.5f },
 };
 } // namespace kiv::agitation

@@ -51,12 +51,10 @@ const ModuleDescription description {
                    "parameters with a single control.",
     .makeIcon = icons::control,
     .makeParameters = makeParameters,
-    .createProcessor = [] (ProcessorSettings settings, Document& document, const juce::File&)
-    { return std::make_unique<Processor> (settings, document); },
+    .createProcessor = createProcessorOf<Processor>,
     .defaultAspectRatio = 0.8f,
     .maximumEditorBounds = { 5000, 5000 },
-    .createEditor = [] (ModuleProcessor& processor, const ChannelInfos&)
-    { return std::make_unique<Editor> (dynamic_cast<Processor&> (processor)); },
+    .createEditor = createEditorOf<Editor, Processor>,
     .outputRange = { -0.5f, 0.5f },
 };
 } // namespace kiv::control

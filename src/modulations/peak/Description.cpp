@@ -56,12 +56,10 @@ const ModuleDescription description {
     .description = "Advanced contour generator with adjustable shape, looping and probability features",
     .makeIcon = icons::peak,
     .makeParameters = makeParameters,
-    .createProcessor = [] (ProcessorSettings settings, Document& document, const juce::File&)
-    { return std::make_unique<Processor> (settings, document); },
+    .createProcessor = createProcessorOf<Processor>,
     .defaultAspectRatio = 1.2f,
     .maximumEditorBounds = { 5000, 5000 },
-    .createEditor = [] (ModuleProcessor& processor, const ChannelInfos&)
-    { return std::make_unique<Editor> (dynamic_cast<Processor&> (processor)); },
+    .createEditor = createEditorOf<Editor, Processor>,
     .outputRange = { 0.0f, 1.0f },
 };
 } // namespace kiv::peak

@@ -88,12 +88,10 @@ const ModuleDescription description {
     .makeParameters = makeParameters,
     .makeProperties = [] { return Properties { { ids::yAxis, 1 } }; },
     .isBusesLayoutSupported = hasMatchingChannels,
-    .createProcessor = [] (ProcessorSettings settings, Document& document, const juce::File&)
-    { return std::make_unique<Processor> (settings, document); },
+    .createProcessor = createProcessorOf<Processor>,
     .defaultAspectRatio = 0.9f,
     .minimumEditorBounds = { 150, 150 },
     .maximumEditorBounds = { 6000, 6000 },
-    .createEditor = [] (ModuleProcessor& processor, const ChannelInfos& channelInfos)
-    { return std::make_unique<Editor> (dynamic_cast<Processor&> (processor), channelInfos); },
+    .createEditor = createEditorOf<Editor, Processor>,
 };
 } // namespace kiv::band

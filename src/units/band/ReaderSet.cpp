@@ -3,14 +3,15 @@
 namespace kiv::band
 {
 ReaderSet::ReaderSet (Document& document, size_t index)
-    : pitch (document, ids::pitch[index]),
-      transpose (document, ids::transpose),
-      width (document, ids::width[index]),
-      gain (document, ids::gain[index]),
-      globalGain (document, ids::globalGain),
-      slope (document, ids::slope),
-      bump (document, ids::bump),
-      spread (document, ids::spread),
+    : ReaderGroup (document),
+      pitch (add (ids::pitch[index])),
+      transpose (add (ids::transpose)),
+      width (add (ids::width[index])),
+      gain (add (ids::gain[index])),
+      globalGain (add (ids::globalGain)),
+      slope (add (ids::slope)),
+      bump (add (ids::bump)),
+      spread (add (ids::spread)),
       activeSwitch (document.getParameter<ActiveParameter> (ids::active[index]))
 {
     setActive (false);
@@ -18,10 +19,10 @@ ReaderSet::ReaderSet (Document& document, size_t index)
 
 std::optional<ActualParameters::Band> ReaderSet::read (float controlRate) noexcept
 {
-    if (activeSwitch.isOn() != active)
-        setActive (! active);
+    const auto on = activeSwitch.isOn();
+    setActive (on);
 
-    if (! active)
+    if (! on)
         return {};
 
     return ActualParameters::Band { .pitch = pitch.read (controlRate) + transpose.read (controlRate),
@@ -30,13 +31,5 @@ std::optional<ActualParameters::Band> ReaderSet::read (float controlRate) noexce
                                     .slope = slope.read (controlRate),
                                     .bump = bump.read (controlRate),
                                     .spread = spread.read (controlRate) };
-}
-
-void ReaderSet::setActive (bool shouldBeActive) noexcept
-{
-    active = shouldBeActive;
-
-    for (auto* reader : { &pitch, &transpose, &width, &gain, &globalGain, &slope, &bump, &spread })
-        reader->setActive (active);
 }
 } // namespace kiv::band

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/modulation/Reader.h"
+#include "core/modulation/ReaderGroup.h"
 #include "core/parameters/ActiveParameter.h"
 #include "units/band/ActualParameters.h"
 
@@ -9,7 +9,7 @@ namespace kiv::band
 /** One band's view of the parameters. It reads the shared ones too, so that each band is modulated on its own.
     Audio thread, once it is built.
 */
-struct ReaderSet
+struct ReaderSet : ReaderGroup
 {
     ReaderSet (Document& document, size_t index);
 
@@ -17,10 +17,7 @@ struct ReaderSet
     std::optional<ActualParameters::Band> read (float controlRate) noexcept;
 
 private:
-    void setActive (bool shouldBeActive) noexcept;
-
-    ModulatedParameter::Reader pitch, transpose, width, gain, globalGain, slope, bump, spread;
+    Reader &pitch, &transpose, &width, &gain, &globalGain, &slope, &bump, &spread;
     const ActiveParameter& activeSwitch;
-    bool active = false;
 };
 } // namespace kiv::band

@@ -86,12 +86,10 @@ const ModuleDescription description {
     .makeIcon = icons::comb,
     .makeParameters = makeParameters,
     .isBusesLayoutSupported = hasMatchingChannels,
-    .createProcessor = [] (ProcessorSettings settings, Document& document, const juce::File&)
-    { return std::make_unique<Processor> (settings, document); },
+    .createProcessor = createProcessorOf<Processor>,
     .defaultAspectRatio = 0.9f,
     .minimumEditorBounds = { 150, 150 },
     .maximumEditorBounds = { 6000, 6000 },
-    .createEditor = [] (ModuleProcessor& processor, const ChannelInfos& channelInfos)
-    { return std::make_unique<Editor> (dynamic_cast<Processor&> (processor), channelInfos); },
+    .createEditor = createEditorOf<Editor, Processor>,
 };
 } // namespace kiv::comb

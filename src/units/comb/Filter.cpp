@@ -14,26 +14,45 @@ const juce::NormalisableRange<float>& getRange (const ModulatedParameter::Reader
 }
 } // namespace
 
+Filter::Readers::Readers (Document& document, size_t index)
+    : ReaderGroup (document),
+      pitch (add (ids::pitch[index])),
+      decay (add (ids::decay[index])),
+      gain (add (ids::gain[index])),
+      decayScale (add (ids::decayScale)),
+      transpose (add (ids::transpose)),
+      damping (add (ids::damping)),
+      inharmonicity (add (ids::inharmonicity)),
+      position (add (ids::position)),
+      spread (add (ids::spread)),
+      globalGain (add (ids::globalGain)),
+      predelay (add (ids::predelay))
+{
+}
+
+DisplayValues Filter::Readers::read (float rate) noexcept
+{
+    return { .pitchNote = pitch.read (rate) + transpose.read (rate),
+             .decaySeconds = decay.read (rate) * decayScale.read (rate),
+             .gainDecibels = gain.read (rate) + globalGain.read (rate),
+             .damping = damping.read (rate),
+             .inharmonicity = inharmonicity.read (rate),
+             .position = position.read (rate),
+             .spread = spread.read (rate),
+             .predelaySeconds = predelay.read (rate) };
+}
+
 Filter::Filter (const ProcessorSettings& processorSettings, Document& document, size_t index)
     : settings (processorSettings),
-      pitch (document, ids::pitch[index]),
-      decay (document, ids::decay[index]),
-      gain (document, ids::gain[index]),
-      decayScale (document, ids::decayScale),
-      transpose (document, ids::transpose),
-      damping (document, ids::damping),
-      inharmonicity (document, ids::inharmonicity),
-      position (document, ids::position),
-      spread (document, ids::spread),
-      globalGain (document, ids::globalGain),
-      predelay (document, ids::predelay),
+      readers (document, index),
       activeParameter (document.getParameter<ActiveParameter> (ids::active[index])),
       channelWeights (static_cast<size_t> (settings.numInputs))
 {
     setActive (false);
 
-    const auto longestPeriod = settings.sampleRate / noteToHertz (getRange (pitch).start + getRange (transpose).start);
-    const auto longestPredelay = settings.sampleRate * getRange (predelay).end;
+    const auto longestPeriod =
+        settings.sampleRate / noteToHertz (getRange (readers.pitch).start + getRange (readers.transpose).start);
+    const auto longestPredelay = settings.sampleRate * getRange (readers.predelay).end;
 
     for (int channel = 0; channel < settings.numInputs; ++channel)
         waveguides.emplace_back (longestPeriod, longestPredelay,
@@ -47,7 +66,7 @@ bool Filter::update() noexcept
 
     if (active)
     {
-        const auto values = readParameters();
+        const auto values = readers.read (settings.getControlRate());
         publish (values);
         coefficients = Coefficients::from (values, settings.sampleRate);
     }
@@ -74,23 +93,7 @@ void Filter::setActive (bool shouldBeActive) noexcept
     if (! active)
         publish (std::nullopt);
 
-    for (auto* reader : { &pitch, &decay, &gain, &decayScale, &transpose, &damping, &inharmonicity, &position, &spread,
-                          &globalGain, &predelay })
-        reader->setActive (active);
-}
-
-DisplayValues Filter::readParameters() noexcept
-{
-    const auto rate = settings.getControlRate();
-
-    return { .pitchNote = pitch.read (rate) + transpose.read (rate),
-             .decaySeconds = decay.read (rate) * decayScale.read (rate),
-             .gainDecibels = gain.read (rate) + globalGain.read (rate),
-             .damping = damping.read (rate),
-             .inharmonicity = inharmonicity.read (rate),
-             .position = position.read (rate),
-             .spread = spread.read (rate),
-             .predelaySeconds = predelay.read (rate) };
+    readers.setActive (active);
 }
 
 void Filter::publish (std::optional<DisplayValues> values) noexcept

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/modulation/Reader.h"
+#include "core/modulation/ReaderGroup.h"
 #include "core/parameters/ActiveParameter.h"
 #include "core/realtime/TripleBuffer.h"
 #include "units/comb/Waveguide.h"
@@ -27,13 +27,22 @@ struct Filter : Nocopy
     std::optional<DisplayValues> getDisplayValues() const noexcept { return displayValues.read(); }
 
 private:
+    /** The filter reads the bank-wide parameters itself, so that each filter is modulated on its own. */
+    struct Readers : ReaderGroup
+    {
+        Readers (Document&, size_t index);
+
+        DisplayValues read (float controlRate) noexcept;
+
+        Reader &pitch, &decay, &gain, &decayScale, &transpose, &damping, &inharmonicity, &position, &spread,
+            &globalGain, &predelay;
+    };
+
     void setActive (bool) noexcept;
-    DisplayValues readParameters() noexcept;
     void publish (std::optional<DisplayValues>) noexcept;
 
     const ProcessorSettings settings;
-    ModulatedParameter::Reader pitch, decay, gain, decayScale, transpose, damping, inharmonicity, position, spread,
-        globalGain, predelay;
+    Readers readers;
     const ActiveParameter& activeParameter;
     bool active = false;
 

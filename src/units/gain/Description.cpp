@@ -36,12 +36,10 @@ const ModuleDescription description {
     .makeIcon = icons::gain,
     .makeParameters = makeParameters,
     .isBusesLayoutSupported = hasMatchingChannels,
-    .createProcessor = [] (ProcessorSettings settings, Document& document, const juce::File&)
-    { return std::make_unique<Processor> (settings, document); },
+    .createProcessor = createProcessorOf<Processor>,
     .defaultAspectRatio = 0.3f,
     .minimumEditorBounds = { 80, 150 },
     .maximumEditorBounds = { 250, 3000 },
-    .createEditor = [] (ModuleProcessor& processor, const ChannelInfos& channelInfos)
-    { return std::make_unique<Editor> (dynamic_cast<Processor&> (processor), channelInfos); },
+    .createEditor = createEditorOf<Editor, Processor>,
 };
 } // namespace kiv::gain

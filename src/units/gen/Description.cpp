@@ -123,12 +123,10 @@ const ModuleDescription description {
     .makeParameters = makeParameters,
     .makeProperties = [] { return Properties { { ids::yAxis, static_cast<int> (YAxis::spread) } }; },
     .isBusesLayoutSupported = [] (const auto& layout) { return layout.getMainOutputChannels() > 0; },
-    .createProcessor = [] (ProcessorSettings settings, Document& document, const juce::File&)
-    { return std::make_unique<Processor> (settings, document); },
+    .createProcessor = createProcessorOf<Processor>,
     .defaultAspectRatio = 0.6f,
     .minimumEditorBounds = { 150, 150 },
     .maximumEditorBounds = { 4000, 3000 },
-    .createEditor = [] (ModuleProcessor& processor, const ChannelInfos& channelInfos)
-    { return std::make_unique<Editor> (dynamic_cast<Processor&> (processor), channelInfos); },
+    .createEditor = createEditorOf<Editor, Processor>,
 };
 } // namespace kiv::gen

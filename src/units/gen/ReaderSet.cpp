@@ -1,35 +1,24 @@
 #include "units/gen/ReaderSet.h"
 
-#include "core/MakeArray.h"
 #include "units/gen/Description.h"
 
 namespace kiv::gen
 {
 ReaderSet::ReaderSet (Document& document, size_t index)
-    : ratio (document, ids::ratio),
-      frequency (document, ids::frequency[index]),
-      gain (document, ids::gain[index]),
-      spread (document, ids::spread[index]),
-      globalGain (document, ids::globalGain),
-      globalSpread (document, ids::globalSpread),
-      envelopeFollow (document, ids::envelopeFollow),
-      bandwidth (document, ids::bandwidth),
-      reactivity (document, ids::reactivity),
-      shapeGains (makeArray<numWaveshapes> ([&] (size_t shape) { return Reader (document, ids::shapeGain[shape]); })),
-      shapeMorphs (makeArray<numWaveshapes> ([&] (size_t shape) { return Reader (document, ids::shapeMorph[shape]); }))
+    : ReaderGroup (document),
+      ratio (add (ids::ratio)),
+      frequency (add (ids::frequency[index])),
+      gain (add (ids::gain[index])),
+      spread (add (ids::spread[index])),
+      globalGain (add (ids::globalGain)),
+      globalSpread (add (ids::globalSpread)),
+      envelopeFollow (add (ids::envelopeFollow)),
+      bandwidth (add (ids::bandwidth)),
+      reactivity (add (ids::reactivity)),
+      shapeGains (addEach (ids::shapeGain)),
+      shapeMorphs (addEach (ids::shapeMorph))
 {
     setActive (false);
-}
-
-void ReaderSet::setActive (bool active) noexcept
-{
-    for (auto* reader :
-         { &ratio, &frequency, &gain, &spread, &globalGain, &globalSpread, &envelopeFollow, &bandwidth, &reactivity })
-        reader->setActive (active);
-
-    for (auto* readers : { &shapeGains, &shapeMorphs })
-        for (auto& reader : *readers)
-            reader.setActive (active);
 }
 
 ParameterValues ReaderSet::read (float controlRate) noexcept
@@ -47,8 +36,8 @@ ParameterValues ReaderSet::read (float controlRate) noexcept
 
     for (size_t shape = 0; shape < numWaveshapes; ++shape)
     {
-        values.shapeGains[shape] = shapeGains[shape].read (controlRate);
-        values.shapeMorphs[shape] = shapeMorphs[shape].read (controlRate);
+        values.shapeGains[shape] = shapeGains[shape]->read (controlRate);
+        values.shapeMorphs[shape] = shapeMorphs[shape]->read (controlRate);
     }
 
     return values;

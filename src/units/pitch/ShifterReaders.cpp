@@ -5,28 +5,22 @@
 namespace kiv::pitch
 {
 ShifterReaders::ShifterReaders (Document& document, size_t index)
-    : pitch (document, ids::pitch[index]),
-      rate (document, ids::rate),
-      delay (document, ids::delay[index]),
-      delayRatio (document, ids::delayRatio),
-      gain (document, ids::gain[index]),
-      globalGain (document, ids::globalGain),
-      feedback (document, ids::feedback),
-      window (document, ids::window),
-      detection (document, ids::detection),
-      spread (document, ids::spread),
-      rotate (document, ids::rotate),
-      globalFreeze (document, ids::globalFreeze),
-      freeze (document, ids::freeze[index])
+    : ReaderGroup (document),
+      pitch (add (ids::pitch[index])),
+      rate (add (ids::rate)),
+      delay (add (ids::delay[index])),
+      delayRatio (add (ids::delayRatio)),
+      gain (add (ids::gain[index])),
+      globalGain (add (ids::globalGain)),
+      feedback (add (ids::feedback)),
+      window (add (ids::window)),
+      detection (add (ids::detection)),
+      spread (add (ids::spread)),
+      rotate (add (ids::rotate)),
+      globalFreeze (add (ids::globalFreeze)),
+      freeze (add (ids::freeze[index]))
 {
     setActive (false);
-}
-
-void ShifterReaders::setActive (bool shouldBeActive) noexcept
-{
-    for (auto* reader : { &pitch, &rate, &delay, &delayRatio, &gain, &globalGain, &feedback, &window, &detection,
-                          &spread, &rotate, &globalFreeze, &freeze })
-        reader->setActive (shouldBeActive);
 }
 
 ShifterReaders::Values ShifterReaders::read (float controlRate) noexcept

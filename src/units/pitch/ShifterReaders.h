@@ -1,13 +1,13 @@
 #pragma once
 
-#include "core/modulation/Reader.h"
+#include "core/modulation/ReaderGroup.h"
 
 namespace kiv::pitch
 {
 /** One shifter's view of the parameters. It reads the shared ones too, so that each shifter is modulated on its own.
     Audio thread, once it is built; any thread may ask a reader for its last value.
 */
-struct ShifterReaders
+struct ShifterReaders : ReaderGroup
 {
     struct Values
     {
@@ -25,10 +25,9 @@ struct ShifterReaders
     /** They start inactive. */
     ShifterReaders (Document& document, size_t index);
 
-    void setActive (bool shouldBeActive) noexcept;
     Values read (float controlRate) noexcept;
 
-    ModulatedParameter::Reader pitch, rate, delay, delayRatio, gain, globalGain, feedback, window, detection, spread,
-        rotate, globalFreeze, freeze;
+    Reader &pitch, &rate, &delay, &delayRatio, &gain, &globalGain, &feedback, &window, &detection, &spread, &rotate,
+        &globalFreeze, &freeze;
 };
 } // namespace kiv::pitch

@@ -130,7 +130,6 @@ const ModuleDescription description {
     .defaultAspectRatio = 1.0f,
     .minimumEditorBounds = { 200, 150 },
     .maximumEditorBounds = { 4000, 3000 },
-    .createEditor = [] (ModuleProcessor& processor, const ChannelInfos& channelInfos)
-    { return std::make_unique<Editor> (dynamic_cast<Processor&> (processor), channelInfos); },
+    .createEditor = createEditorOf<Editor, Processor>,
 };
 } // namespace kiv::play

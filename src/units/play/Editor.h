@@ -1,8 +1,8 @@
 #pragma once
 
-#include "units/play/views/FileActions.h"
-#include "units/play/views/Joiner.h"
-#include "units/play/views/RecordButton.h"
+#include "units/play/FileActions.h"
+#include "units/play/Joiner.h"
+#include "units/play/RecordButton.h"
 #include "widgets/AppKeyListener.h"
 #include "widgets/files/FileBrowser.h"
 #include "widgets/layout/RoundedOverlay.h"

@@ -31,25 +31,19 @@ void sumLanes (const InterleavedBlock& source, Block& destination) noexcept
 } // namespace
 
 FilteredTap::Readers::Readers (Document& document, size_t tapIndex)
-    : feedback (document, ids::feedback),
-      crossfadeTime (document, ids::crossfadeTime),
-      delay (document, ids::delay[tapIndex]),
-      cutoff (document, ids::cutoff[tapIndex]),
-      gain (document, ids::gain[tapIndex]),
-      spread (document, ids::spread),
-      globalGain (document, ids::globalGain),
-      delayScale (document, ids::delayScale),
-      transposition (document, ids::transposition),
-      filterResonance (document, ids::filterResonance)
+    : ReaderGroup (document),
+      feedback (add (ids::feedback)),
+      crossfadeTime (add (ids::crossfadeTime)),
+      delay (add (ids::delay[tapIndex])),
+      cutoff (add (ids::cutoff[tapIndex])),
+      gain (add (ids::gain[tapIndex])),
+      spread (add (ids::spread)),
+      globalGain (add (ids::globalGain)),
+      delayScale (add (ids::delayScale)),
+      transposition (add (ids::transposition)),
+      filterResonance (add (ids::filterResonance))
 {
     setActive (false);
-}
-
-void FilteredTap::Readers::setActive (bool active) noexcept
-{
-    for (auto* reader : { &feedback, &crossfadeTime, &delay, &cutoff, &gain, &spread, &globalGain, &delayScale,
-                          &transposition, &filterResonance })
-        reader->setActive (active);
 }
 
 FilteredTap::FilteredTap (const ProcessorSettings& unitSettings, Document& document, size_t index,

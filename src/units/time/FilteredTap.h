@@ -3,7 +3,7 @@
 #include "core/dsp/Lanes.h"
 #include "core/dsp/Ramp.h"
 #include "core/dsp/StateVariableFilter.h"
-#include "core/modulation/Reader.h"
+#include "core/modulation/ReaderGroup.h"
 #include "core/parameters/ActiveParameter.h"
 #include "units/time/GrainPair.h"
 
@@ -13,14 +13,12 @@ namespace kiv::time
 struct FilteredTap : Nocopy
 {
     /** A tap reads the unit-wide parameters itself, so that each tap is modulated on its own. */
-    struct Readers
+    struct Readers : ReaderGroup
     {
         Readers (Document&, size_t tapIndex);
 
-        void setActive (bool) noexcept;
-
-        ModulatedParameter::Reader feedback, crossfadeTime, delay, cutoff, gain, spread, globalGain, delayScale,
-            transposition, filterResonance;
+        Reader &feedback, &crossfadeTime, &delay, &cutoff, &gain, &spread, &globalGain, &delayScale, &transposition,
+            &filterResonance;
     };
 
     FilteredTap (const ProcessorSettings&, Document&, size_t index, std::span<const DelayBuffer> lines);

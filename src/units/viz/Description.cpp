@@ -101,12 +101,10 @@ const ModuleDescription description {
     .makeParameters = makeParameters,
     .makeProperties = makeProperties,
     .isBusesLayoutSupported = hasMatchingChannels,
-    .createProcessor = [] (ProcessorSettings settings, Document& document, const juce::File&)
-    { return std::make_unique<Processor> (settings, document); },
+    .createProcessor = createProcessorOf<Processor>,
     .defaultAspectRatio = 1.0f,
     .minimumEditorBounds = { 150, 150 },
     .maximumEditorBounds = { 4000, 3000 },
-    .createEditor = [] (ModuleProcessor& processor, const ChannelInfos& channelInfos)
-    { return std::make_unique<Editor> (dynamic_cast<Processor&> (processor), channelInfos); },
+    .createEditor = createEditorOf<Editor, Processor>,
 };
 } // namespace kiv::viz

@@ -59,7 +59,6 @@ struct ScopeWaveformComponent : juce::Component, MeasureHudModel, Notifier::Grap
 
     float getVerticalRange() const noexcept { return verticalRange; }
     float getDuration() const noexcept { return duration; }
-    float getOffset() const noexcept { return offset; }
     const ChannelStyle& getStyle (int channel) const { return channels[static_cast<size_t> (channel)].style; }
 
     void paint (juce::Graphics&) override;

@@ -3,7 +3,7 @@
 #include "support/Gui.h"
 #include "units/play/Editor.h"
 #include "units/play/PlayRig.h"
-#include "units/play/views/SampleOverviewContent.h"
+#include "units/play/SampleOverviewContent.h"
 #include "widgets/ModuleEditorWrapper.h"
 
 namespace kiv::play

@@ -1,6 +1,6 @@
 #include "support/Environment.h"
 #include "units/play/EditorRig.h"
-#include "units/play/views/SampleRecordOverview.h"
+#include "units/play/SampleRecordOverview.h"
 
 namespace kiv::play
 {

@@ -1,7 +1,7 @@
-#include "units/play/views/Joiner.h"
+#include "units/play/Joiner.h"
 
-#include "units/play/views/Drawing.h"
-#include "units/play/views/SampleOverviewContent.h"
+#include "units/play/Drawing.h"
+#include "units/play/SampleOverviewContent.h"
 
 namespace kiv::play
 {

@@ -1,6 +1,6 @@
-#include "units/play/views/PlayheadsOverlay.h"
+#include "units/play/PlayheadsOverlay.h"
 
-#include "units/play/views/SampleOverviewContent.h"
+#include "units/play/SampleOverviewContent.h"
 
 namespace kiv::play
 {

@@ -1,4 +1,4 @@
-#include "units/play/views/RecordButton.h"
+#include "units/play/RecordButton.h"
 
 namespace kiv::play
 {

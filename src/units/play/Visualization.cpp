@@ -1,7 +1,7 @@
-#include "units/play/views/Visualization.h"
+#include "units/play/Visualization.h"
 
+#include "units/play/Drawing.h"
 #include "units/play/Region.h"
-#include "units/play/views/Drawing.h"
 #include "widgets/voices/Axes.h"
 
 namespace kiv::play

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/document/ParameterListener.h"
+#include "units/play/PlayheadMarks.h"
 #include "units/play/Processor.h"
-#include "units/play/views/PlayheadMarks.h"
 #include "widgets/cursors/Cursors.h"
 #include "widgets/displays/ScopeWaveformComponent.h"
 #include "widgets/graduations/GraduationValueIndicator.h"

@@ -1,8 +1,8 @@
-#include "units/play/views/RegionSelector.h"
+#include "units/play/RegionSelector.h"
 
 #include "core/text/Formatting.h"
-#include "units/play/views/Drawing.h"
-#include "units/play/views/SampleOverviewContent.h"
+#include "units/play/Drawing.h"
+#include "units/play/SampleOverviewContent.h"
 
 namespace kiv::play
 {

@@ -1,4 +1,4 @@
-#include "units/play/views/PlayheadMarks.h"
+#include "units/play/PlayheadMarks.h"
 
 #include <numeric>
 

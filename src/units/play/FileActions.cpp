@@ -1,4 +1,4 @@
-#include "units/play/views/FileActions.h"
+#include "units/play/FileActions.h"
 
 #include "core/Folders.h"
 

@@ -1,5 +1,5 @@
 #include "core/text/Utf8.h"
-#include "units/play/views/SampleOverviewContent.h"
+#include "units/play/SampleOverviewContent.h"
 
 namespace kiv::play
 {

@@ -1,4 +1,4 @@
-#include "units/play/views/Drawing.h"
+#include "units/play/Drawing.h"
 
 #include "core/text/Formatting.h"
 #include "widgets/voices/Axes.h"

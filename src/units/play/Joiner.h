@@ -1,8 +1,8 @@
 #pragma once
 
-#include "units/play/views/CursorArea.h"
-#include "units/play/views/SampleOverview.h"
-#include "units/play/views/VisibleRange.h"
+#include "units/play/CursorArea.h"
+#include "units/play/SampleOverview.h"
+#include "units/play/VisibleRange.h"
 
 namespace kiv::play
 {

@@ -1,8 +1,8 @@
-#include "units/play/views/SampleOverview.h"
+#include "units/play/SampleOverview.h"
 
 #include "core/text/Utf8.h"
-#include "units/play/views/SampleOverviewContent.h"
-#include "units/play/views/SampleRecordOverview.h"
+#include "units/play/SampleOverviewContent.h"
+#include "units/play/SampleRecordOverview.h"
 
 namespace kiv::play
 {

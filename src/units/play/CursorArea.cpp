@@ -1,4 +1,4 @@
-#include "units/play/views/CursorArea.h"
+#include "units/play/CursorArea.h"
 
 #include "core/text/Formatting.h"
 #include "widgets/Icons.h"

@@ -1,8 +1,8 @@
-#include "units/play/views/SampleOverviewContent.h"
+#include "units/play/SampleOverviewContent.h"
 
 #include "core/text/Utf8.h"
+#include "units/play/Drawing.h"
 #include "units/play/Region.h"
-#include "units/play/views/Drawing.h"
 
 namespace kiv::play
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "units/play/views/Visualization.h"
+#include "units/play/Visualization.h"
 #include "widgets/controls/ButtonVariants.h"
 #include "widgets/controls/Slider.h"
 #include "widgets/layout/Opaque.h"

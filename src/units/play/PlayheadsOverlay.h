@@ -1,6 +1,6 @@
 #pragma once
 
-#include "units/play/views/PlayheadMarks.h"
+#include "units/play/PlayheadMarks.h"
 #include "widgets/cursors/Cursors.h"
 
 namespace kiv::play

@@ -1,6 +1,6 @@
-#include "units/play/views/EnvelopesOverlay.h"
+#include "units/play/EnvelopesOverlay.h"
 
-#include "units/play/views/SampleOverviewContent.h"
+#include "units/play/SampleOverviewContent.h"
 
 namespace kiv::play
 {

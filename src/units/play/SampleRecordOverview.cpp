@@ -1,6 +1,6 @@
-#include "units/play/views/SampleRecordOverview.h"
+#include "units/play/SampleRecordOverview.h"
 
-#include "units/play/views/Drawing.h"
+#include "units/play/Drawing.h"
 
 namespace kiv::play
 {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/document/ParameterListener.h"
+#include "units/play/EnvelopesOverlay.h"
+#include "units/play/PlayheadsOverlay.h"
 #include "units/play/Processor.h"
-#include "units/play/views/EnvelopesOverlay.h"
-#include "units/play/views/PlayheadsOverlay.h"
-#include "units/play/views/RegionSelector.h"
-#include "units/play/views/VisibleRange.h"
+#include "units/play/RegionSelector.h"
+#include "units/play/VisibleRange.h"
 #include "widgets/displays/ScopeWaveformComponent.h"
 #include "widgets/displays/ZoomAndPanDragger.h"
 #include "widgets/graduations/GraduationComponent.h"

@@ -1,4 +1,4 @@
-#include "units/play/views/VisibleRange.h"
+#include "units/play/VisibleRange.h"
 
 #include "core/text/Parsing.h"
 #include "units/play/Description.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/modulation/ModulatedParameter.h"
-#include "units/play/views/RegionGesture.h"
+#include "units/play/RegionGesture.h"
 #include "widgets/controls/ModulatableControl.h"
 
 namespace kiv::play
