@@ -26,6 +26,10 @@ void GraduationComponent::setRange (juce::Range<float> linearRange)
     setStartAndEnd (linearRange.getStart(), linearRange.getEnd());
 }
 
+void GraduationComponent::setStart (float start) { setStartAndEnd (start, range.end); }
+
+void GraduationComponent::setEnd (float end) { setStartAndEnd (range.start, end); }
+
 void GraduationComponent::setStartAndEnd (float start, float end)
 {
     range.start = start;

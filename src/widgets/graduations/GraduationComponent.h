@@ -71,7 +71,9 @@ struct GraduationComponent : juce::Component
     void setNormalisableRange (juce::NormalisableRange<float> newRange);
     void setRange (juce::Range<float> linearRange);
 
-    /** Keeps the skew and the conversion functions. */
+    /** These keep the skew and the conversion functions. */
+    void setStart (float start);
+    void setEnd (float end);
     void setStartAndEnd (float start, float end);
 
     /** Hides the numbers, or shows them again if its settings have any; the ticks stay. */

@@ -98,7 +98,7 @@ TEST (Graduations, TheIndicatorTravelsAlongItsAxisWithTheFieldItFollows)
         EXPECT_EQ (indicator.getText(), "10");
         EXPECT_EQ (indicator.getBounds().getCentreY(), 170);
 
-        axis.setStartAndEnd (0.0f, 80.0f);
+        axis.setEnd (80.0f);
         EXPECT_EQ (indicator.getText(), "20");
 
         indicator.follow (&otherField);
