@@ -1,4 +1,4 @@
-# kiv_juce (JUCE's modules, compiled once for the program, the plug-in and the tests), kiv_fftw and libsamplerate.
+# kiv_juce (JUCE's modules, compiled once for the program, the plug-in and the tests), kiv_fftw and kiv_samplerate.
 
 set(KIV_JUCE_FOLDER "" CACHE PATH "A JUCE 8 source folder; empty to fetch one")
 
@@ -65,19 +65,31 @@ if(KIV_SANITIZERS MATCHES undefined)
     target_compile_options(kiv_juce PRIVATE -fno-sanitize=undefined)
 endif()
 
-find_package(PkgConfig REQUIRED)
-
 if(LINUX)
-    # Debian's JUCE has its own copies of the codecs removed.
-    pkg_check_modules(juceLibraries REQUIRED IMPORTED_TARGET
-        flac libcurl libjpeg libpng ogg vorbis vorbisenc vorbisfile zlib)
+    find_package(PkgConfig REQUIRED)
+
+    # Debian's JUCE has its own copies of the codecs removed; JUCE's own source keeps them.
+    set(juceLinuxLibraries libcurl)
+    if(NOT EXISTS "${juceFolder}/modules/juce_audio_formats/codecs/flac")
+        list(APPEND juceLinuxLibraries flac libjpeg libpng ogg vorbis vorbisenc vorbisfile zlib)
+    endif()
+    pkg_check_modules(juceLibraries REQUIRED IMPORTED_TARGET ${juceLinuxLibraries})
     target_link_libraries(kiv_juce PRIVATE PkgConfig::juceLibraries)
 
     # For asking which program is in front.
     target_link_libraries(kiv_juce PRIVATE xcb)
 endif()
 
-pkg_check_modules(samplerate REQUIRED IMPORTED_TARGET samplerate)
+# libsamplerate built with CMake, as on Windows, brings a CMake package; Debian's has only a pkg-config file.
+add_library(kiv_samplerate INTERFACE)
+find_package(SampleRate CONFIG QUIET)
+if(SampleRate_FOUND)
+    target_link_libraries(kiv_samplerate INTERFACE SampleRate::samplerate)
+else()
+    find_package(PkgConfig REQUIRED)
+    pkg_check_modules(samplerate REQUIRED IMPORTED_TARGET samplerate)
+    target_link_libraries(kiv_samplerate INTERFACE PkgConfig::samplerate)
+endif()
 
 # Linked statically: FFTW's planner is not thread-safe, so a host or another plug-in must not share it with us.
 find_library(KIV_FFTW_LIBRARY NAMES libfftw3f.a fftw3f REQUIRED)
