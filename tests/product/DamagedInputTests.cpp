@@ -192,6 +192,11 @@ TEST_F (DamagedPatches, EachLoadsAndPlaysOrIsRefusedAndTheFileIsUntouched)
         pumpFor (std::chrono::milliseconds (40));
         open.paint();
         expectFiniteSound();
+
+        // After a refusal a save asks where to, and so cannot write over the file.
+        if (! isLoaded)
+            processor.fileManager.saveCurrentFile();
+
         EXPECT_TRUE (holds (file, bytes));
         juce::ModalComponentManager::getInstance()->cancelAllModalComponents();
     }
