@@ -212,13 +212,21 @@ TEST_F (DamagedInput, AnAudioFileLoadsOrGivesAnErrorAndIsUntouched)
     const OpenEditor open (processor);
     LoadOutcome outcome (Rig::getProcessor<play::Processor> (player));
     const auto tone = generate (sine (440.0, 0.5f), 6000);
+    std::map<juce::String, juce::MemoryBlock> sounds;
 
     for (const juce::String extension : { ".wav", ".aiff", ".flac", ".ogg" })
+        ASSERT_TRUE (writeAudioFile (temporary.getChildFile ("sound" + extension), { tone, tone }, 44100.0)
+                         .loadFileAsData (sounds[extension]));
+
+    // The framework writes no MP3, so these are frames of silence, 1152 samples each at 48 kHz.
+    const std::string silentFrame = "\xff\xfb\x94" + std::string (381, '\0');
+
+    for (int count = 0; count < 50; ++count)
+        sounds[".mp3"].append (silentFrame.data(), silentFrame.size());
+
+    for (const auto& [extension, sound] : sounds)
     {
         auto numLoaded = 0;
-        juce::MemoryBlock sound;
-        ASSERT_TRUE (writeAudioFile (temporary.getChildFile ("sound" + extension), { tone, tone }, 44100.0)
-                         .loadFileAsData (sound));
 
         for (int round = 0; round < getNumRounds (12); ++round)
         {
