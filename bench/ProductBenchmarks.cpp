@@ -4,6 +4,7 @@
 #include "engine/Registry.h"
 #include "support/FullLoad.h"
 #include "support/RandomUser.h"
+#include "units/viz/Description.h"
 
 #include <benchmark/benchmark.h>
 
@@ -179,8 +180,10 @@ void scrollToLastUnits (PluginRig& rig)
 
 void silencePatch (PluginRig& rig)
 {
-    auto& modules = rig.processor.unitGraph.getModules();
-    modules.removeModule (modules.size() - 1);
+    const auto units = rig.processor.unitGraph.getUnits();
+    const auto analyser =
+        std::ranges::find (units, viz::ids::type, [] (const auto* unit) { return unit->getDescription().identifier; });
+    rig.processor.unitGraph.getModules().removeModule (static_cast<int> (analyser - units.begin()));
 
     for (const auto& unit : rig.processor.unitGraph.getUnits())
         setAllVoices (*unit, false);

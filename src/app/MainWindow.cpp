@@ -97,6 +97,12 @@ void MainWindow::restorePlace()
         setBoundsConstrained (workArea.withSizeKeepingCentre (std::min (getWidth(), workArea.getWidth()),
                                                               std::min (getHeight(), workArea.getHeight())));
     }
+    else if (const auto desktop = juce::Desktop::getInstance().getDisplays().getTotalBounds (true);
+             ! isFullScreen() && ! desktop.contains (getBounds()))
+    {
+        // A damaged setting can ask for a window larger than all the screens together.
+        setBoundsConstrained (getBounds().constrainedWithin (desktop));
+    }
 }
 
 // The window has a border of its own to drag, but a window manager may want to tile it too.

@@ -101,6 +101,47 @@ TEST_F (MainWindow, TakesItsStoredPlaceOrElseTheMiddleOfTheScreen)
     EXPECT_EQ (settings.getValue ("modulationPaneHeight"), "75%");
 }
 
+TEST_F (MainWindow, WhateverItsSettingsSayItOpensOnTheScreenWithADevice)
+{
+    const auto screen = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay()->userArea;
+    const auto hostileDevices = std::array {
+        "<DEVICESETUP", R"(<DEVICESETUP deviceType="none" audioOutputDeviceName="none" audioInputDeviceName="none"/>)",
+        R"#(<DEVICESETUP deviceType="Silent (no audio device)" audioDeviceRate="nan" audioDeviceBufferSize="-64"
+                        audioDeviceInChans="x" audioDeviceOutChans="11111111111111111111111111111111111111"/>)#",
+        R"#(<DEVICESETUP deviceType="Silent (no audio device)" audioDeviceRate="1e39" audioDeviceBufferSize="1e9"/>)#"
+    };
+    const auto hostileNumbers = std::array { "", "x", "nan", "inf", "-inf", "-1", "0", "1e39", "-500%", "150%" };
+
+    std::vector<std::pair<juce::String, juce::String>> cases;
+
+    for (const auto* key : { "scaleFactor", "modulationPaneHeight", "shouldMuteInput" })
+        for (const auto* value : hostileNumbers)
+            cases.emplace_back (key, value);
+
+    for (const auto* value : hostileDevices)
+        cases.emplace_back ("audioSetup", value);
+
+    for (const auto* value : { "nan nan nan nan", "-99999 -99999 1 1", "0 0 2147483647 2147483647", "fs x" })
+        cases.emplace_back ("windowState", value);
+
+    for (const auto& [key, value] : cases)
+    {
+        SCOPED_TRACE (key + " = " + value);
+        settings.clear();
+        settings.setValue (key, value);
+        open (key == "windowState" ? value : "0 0 800 600");
+        takePicture (*window);
+
+        EXPECT_TRUE (screen.contains (window->getBounds()));
+        EXPECT_GT (window->getWidth(), 0);
+        EXPECT_TRUE (std::isfinite (ScaleFactorSaver::getScale()));
+        auto* device = window->holder.deviceManager.getCurrentAudioDevice();
+        EXPECT_TRUE (device != nullptr && device->isOpen());
+        EXPECT_GE (getProcessor().getSampleRate(), 8000.0);
+        EXPECT_LE (getProcessor().getSampleRate(), 768000.0);
+    }
+}
+
 TEST_F (MainWindow, TheBorderResizesItAndAltWithMaximiseZoomsIt)
 {
     open ("100 100 800 600");

@@ -106,6 +106,8 @@ TEST_P (FactorySnapshots, EachIsAudibleDistinctAndAtASafeLevel)
         rig.render ({ input, input });
 
         const auto output = rig.render ({ input, input });
+        ASSERT_TRUE (test::isFinite (output));
+
         const auto change = toDecibels (std::hypot (test::rms (output[0]), test::rms (output[1])) / std::sqrt (2.0f)
                                         / test::rms (input));
         const auto peak = std::max (test::peak (output[0]), test::peak (output[1]));
@@ -142,8 +144,10 @@ TEST_P (FactorySnapshots, NoMorphBetweenTwoOfThemClips)
             for (const auto slot : { from, to })
             {
                 unit.getSnapshotController().loadSnapshot (slot);
+                const auto output = rig.render ({ input, input });
+                ASSERT_TRUE (test::isFinite (output)) << "to " << slot << " in the pair " << from << ", " << to;
 
-                for (const auto& channel : rig.render ({ input, input }))
+                for (const auto& channel : output)
                     EXPECT_LT (test::peak (channel), 1.0f) << "to " << slot << " in the pair " << from << ", " << to;
             }
         }
@@ -161,7 +165,10 @@ TEST (FactoryFeedback, EveryTailDiesAway)
             rig.addUnit (type).getSnapshotController().loadSnapshot (slot);
             rig.render (test::noise (0.2f), 2.0);
             rig.settle (14.0);
-            EXPECT_LT (toDecibels (test::peak (rig.render (test::silence(), 1.5)[0])), -60.0f) << type << " " << slot;
+
+            const auto tail = rig.render (test::silence(), 1.5);
+            EXPECT_TRUE (test::isFinite (tail)) << type << " " << slot;
+            EXPECT_LT (toDecibels (test::peak (tail[0])), -60.0f) << type << " " << slot;
         }
     }
 }

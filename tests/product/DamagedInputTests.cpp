@@ -6,6 +6,7 @@
 #include "support/Rig.h"
 #include "support/TemporaryFolder.h"
 #include "units/play/Description.h"
+#include "units/play/Processor.h"
 
 #include <gtest/gtest.h>
 
@@ -100,10 +101,50 @@ struct DamagedInput : testing::Test, PluginRig
     Vandal vandal;
 };
 
+/** What the sample player made of the last file it was given: an error, or audio to play. */
+struct LoadOutcome : play::Processor::Listener
+{
+    explicit LoadOutcome (play::Processor& watched) : player (watched) { player.addListener (this); }
+    ~LoadOutcome() override { player.removeListener (this); }
+
+    void forget()
+    {
+        error.reset();
+        source.reset();
+    }
+
+    void loadingFailed (const juce::String& message) override { error = message; }
+    void sourceChanged (const std::shared_ptr<play::Source>& changed) override { source = changed; }
+
+    bool isSound() const
+    {
+        if (source == nullptr || source->getNumChannels() == 0)
+            return false;
+
+        for (int channel = 0; channel < source->getNumChannels(); ++channel)
+            if (! std::all_of (source->samples.getReadPointer (channel),
+                               source->samples.getReadPointer (channel) + source->getNumSamples(),
+                               [] (float sample) { return std::isfinite (sample); }))
+                return false;
+
+        return true;
+    }
+
+    play::Processor& player;
+    std::optional<juce::String> error;
+    std::shared_ptr<play::Source> source;
+};
+
 bool holds (const juce::File& file, const juce::MemoryBlock& bytes)
 {
     juce::MemoryBlock found;
     return file.loadFileAsData (found) && found == bytes;
+}
+/** In the file itself, or in a copy set aside beside it. */
+bool isKept (const juce::File& file, const juce::MemoryBlock& bytes)
+{
+    const auto copies = file.getParentDirectory().findChildFiles (juce::File::findFiles, false, "*.damaged");
+    return holds (file, bytes) || std::ranges::any_of (copies, [&] (const auto& copy) { return holds (copy, bytes); });
 }
 } // namespace
 
@@ -151,6 +192,11 @@ TEST_F (DamagedPatches, EachLoadsAndPlaysOrIsRefusedAndTheFileIsUntouched)
         pumpFor (std::chrono::milliseconds (40));
         open.paint();
         expectFiniteSound();
+
+        // After a refusal a save asks where to, and so cannot write over the file.
+        if (! isLoaded)
+            processor.fileManager.saveCurrentFile();
+
         EXPECT_TRUE (holds (file, bytes));
         juce::ModalComponentManager::getInstance()->cancelAllModalComponents();
     }
@@ -164,13 +210,23 @@ TEST_F (DamagedInput, AnAudioFileLoadsOrGivesAnErrorAndIsUntouched)
     addUnit (play::ids::type).getParameter (play::ids::globalPlay).setRealValueAsGesture (1.0f);
     auto& player = dynamic_cast<common::UnitProcessorWrapper&> (processor.unitGraph.getModule (0));
     const OpenEditor open (processor);
+    LoadOutcome outcome (Rig::getProcessor<play::Processor> (player));
     const auto tone = generate (sine (440.0, 0.5f), 6000);
+    std::map<juce::String, juce::MemoryBlock> sounds;
 
     for (const juce::String extension : { ".wav", ".aiff", ".flac", ".ogg" })
-    {
-        juce::MemoryBlock sound;
         ASSERT_TRUE (writeAudioFile (temporary.getChildFile ("sound" + extension), { tone, tone }, 44100.0)
-                         .loadFileAsData (sound));
+                         .loadFileAsData (sounds[extension]));
+
+    // The framework writes no MP3, so these are frames of silence, 1152 samples each at 48 kHz.
+    const std::string silentFrame = "\xff\xfb\x94" + std::string (381, '\0');
+
+    for (int count = 0; count < 50; ++count)
+        sounds[".mp3"].append (silentFrame.data(), silentFrame.size());
+
+    for (const auto& [extension, sound] : sounds)
+    {
+        auto numLoaded = 0;
 
         for (int round = 0; round < getNumRounds (12); ++round)
         {
@@ -180,13 +236,22 @@ TEST_F (DamagedInput, AnAudioFileLoadsOrGivesAnErrorAndIsUntouched)
 
             const auto file = temporary.getChildFile (juce::String (round) + extension);
             ASSERT_TRUE (file.replaceWithData (bytes.getData(), bytes.getSize()));
+            outcome.forget();
             loadIntoPlayer (player, file);
+
+            // A failure leaves nothing playing.
+            EXPECT_NE (outcome.error.has_value(), outcome.isSound());
+            EXPECT_NE (outcome.error.value_or ("?"), "");
+            numLoaded += outcome.isSound() ? 1 : 0;
 
             expectFiniteSound();
             open.paint();
             EXPECT_TRUE (holds (file, bytes));
             juce::ModalComponentManager::getInstance()->cancelAllModalComponents();
         }
+
+        // Not every damage is refused: some leave a file that still plays.
+        EXPECT_GT (numLoaded, 0) << extension;
     }
 }
 
@@ -215,6 +280,7 @@ TEST (DamagedSettings, AnInstanceStartsWithThemAndShowsItsEditor)
         ASSERT_TRUE (file.replaceWithData (bytes.getData(), bytes.getSize()));
 
         PluginRig rig;
+        EXPECT_TRUE (isKept (file, bytes));
         OpenEditor (rig.processor).paint();
         EXPECT_EQ (rig.settle(), 1.0f);
         EXPECT_TRUE (juce::File (rig.processor.fileManager.getRecordingDirectory()).isDirectory());

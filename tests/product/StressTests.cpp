@@ -1,4 +1,5 @@
 #include "patch/PatchFormat.h"
+#include "support/AllocationGuard.h"
 #include "support/Pump.h"
 #include "support/RandomUser.h"
 #include "support/Rig.h"
@@ -30,15 +31,19 @@ struct PlayedInstance : PluginRig
 
     void startAudio()
     {
-        audio.emplace (
-            processor,
-            [&bank = processor.automationBank, step = 0] (juce::MidiBuffer& midi) mutable
-            {
-                ++step;
-                midi.addEvent (juce::MidiMessage::controllerEvent (1, step % RandomUser::numControllers, step % 127),
+        audio.emplace (processor,
+                       [&bank = processor.automationBank, step = 0] (juce::MidiBuffer& midi) mutable
+                       {
+                           ++step;
+                           midi.addEvent (
+                               juce::MidiMessage::controllerEvent (1, step % RandomUser::numControllers, step % 127),
                                0);
-                bank.getSlot (1 + step % common::Automations::numSlots)->setValue (float (step % 101) / 100.0f);
-            });
+
+                           // A host moves the automation on its audio thread, and so may not allocate there either.
+                           const AllocationGuard guard;
+                           bank.getSlot (1 + step % common::Automations::numSlots)
+                               ->setValueNotifyingHost (float (step % 101) / 100.0f);
+                       });
     }
 
     void prepareAgain()
