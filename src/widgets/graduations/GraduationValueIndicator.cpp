@@ -43,10 +43,12 @@ void GraduationValueIndicator::positionIndicated (float x, float y)
     update();
 }
 
-void GraduationValueIndicator::indicationCleared()
+void GraduationValueIndicator::indicationCleared() { setVisible (false); }
+
+void GraduationValueIndicator::visibilityChanged()
 {
-    setVisible (false);
-    axis.setIndicatedArea ({});
+    if (! isVisible())
+        axis.setIndicatedArea ({});
 }
 
 void GraduationValueIndicator::paint (juce::Graphics& g)

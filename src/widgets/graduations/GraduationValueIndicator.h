@@ -30,6 +30,7 @@ struct GraduationValueIndicator : juce::Component,
     void positionIndicated (float x, float y) override;
     void indicationCleared() override;
     void paint (juce::Graphics&) override;
+    void visibilityChanged() override;
 
 private:
     void graduationRangeChanged() override;
