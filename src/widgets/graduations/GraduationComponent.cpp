@@ -52,6 +52,40 @@ void GraduationComponent::setCoveredAreas (juce::RectangleList<int> areas)
     repaint();
 }
 
+void GraduationComponent::setIndicatedArea (juce::Rectangle<int> area)
+{
+    if (area == indicatedArea)
+        return;
+
+    if (! settings.text.show)
+    {
+        indicatedArea = area;
+        return;
+    }
+
+    const auto hiddenBefore = findHiddenNumbers();
+    indicatedArea = area;
+
+    if (findHiddenNumbers() != hiddenBefore)
+        repaint();
+}
+
+bool GraduationComponent::isHidden (const juce::Rectangle<float>& numberBox) const
+{
+    const auto text = numberBox.reduced (settings.text.marginX, settings.text.marginY).toNearestInt();
+    return coveredAreas.intersectsRectangle (text) || indicatedArea.intersects (text);
+}
+
+std::vector<bool> GraduationComponent::findHiddenNumbers() const
+{
+    std::vector<bool> hidden;
+
+    for (const auto& number : GraduationLayout (*this).numbers)
+        hidden.push_back (isHidden (number.box));
+
+    return hidden;
+}
+
 void GraduationComponent::paint (juce::Graphics& g)
 {
     const GraduationLayout layout (*this);
@@ -62,8 +96,7 @@ void GraduationComponent::paint (juce::Graphics& g)
         g.fillRect (tick);
 
     for (const auto& number : layout.numbers)
-        if (! coveredAreas.intersects (
-                number.box.reduced (settings.text.marginX, settings.text.marginY).toNearestInt()))
+        if (! isHidden (number.box))
             g.drawText (number.text, number.box, juce::Justification::centred, true);
 }
 } // namespace kiv

@@ -81,6 +81,12 @@ struct GraduationComponent : juce::Component
 
     /** Numbers that would show through a control in one of these areas are left out. */
     void setCoveredAreas (juce::RectangleList<int> areas);
+    const juce::RectangleList<int>& getCoveredAreas() const { return coveredAreas; }
+
+    /** A value indicator tells where it stands, so that the numbers it would half cover are left out; an empty area
+        brings them back. Repaints only when that changes which numbers show.
+    */
+    void setIndicatedArea (juce::Rectangle<int> area);
 
     void addListener (Listener* listener) { listeners.add (listener); }
     void removeListener (Listener* listener) { listeners.remove (listener); }
@@ -88,10 +94,14 @@ struct GraduationComponent : juce::Component
     void paint (juce::Graphics&) override;
 
 private:
+    bool isHidden (const juce::Rectangle<float>& numberBox) const;
+    std::vector<bool> findHiddenNumbers() const;
+
     Settings settings;
     const bool hasNumbers = settings.text.show;
     juce::NormalisableRange<float> range;
     juce::RectangleList<int> coveredAreas;
+    juce::Rectangle<int> indicatedArea;
     juce::ListenerList<Listener> listeners;
 };
 } // namespace kiv

@@ -6,6 +6,7 @@
 namespace kiv
 {
 /** A small label that travels along an axis and shows the value at the position that a field indicates.
+    It steps aside from the controls that the axis knows to cover it, and the axis leaves out the numbers it overlaps.
 
     Add it, hidden, to a component that also contains the axis. The axis and the field must outlive it.
     Message thread only.
@@ -29,6 +30,7 @@ struct GraduationValueIndicator : juce::Component,
     void positionIndicated (float x, float y) override;
     void indicationCleared() override;
     void paint (juce::Graphics&) override;
+    void visibilityChanged() override;
 
 private:
     void graduationRangeChanged() override;
@@ -36,7 +38,9 @@ private:
     void componentParentHierarchyChanged (juce::Component&) override;
 
     void update();
-    juce::Rectangle<float> placeBox (juce::Rectangle<float> axisArea) const;
+    juce::Rectangle<float> placeBox (juce::Rectangle<float> axisArea, const juce::RectangleList<float>& controls) const;
+    juce::Rectangle<float> moveClear (juce::Rectangle<float> box, juce::Rectangle<float> axisArea,
+                                      const juce::RectangleList<float>& controls) const;
 
     GraduationComponent& axis;
     PositionSource* field = nullptr;

@@ -1,6 +1,8 @@
 #include "widgets/graduations/GraduationLayout.h"
 #include "widgets/graduations/GraduationValueIndicator.h"
 
+#include "support/Ink.h"
+
 #include <gtest/gtest.h>
 
 namespace kiv
@@ -112,5 +114,57 @@ TEST (Graduations, TheIndicatorTravelsAlongItsAxisWithTheFieldItFollows)
     }
 
     EXPECT_TRUE (otherField.listeners.isEmpty());
+}
+
+TEST (Graduations, TheIndicatorHidesTheNumbersItOverlapsAndStepsAsideFromControls)
+{
+    juce::Component parent;
+    PositionSource field;
+    GraduationComponent xAxis ({ .tickThickness = 0.0f, .text = { .show = true } });
+    parent.addAndMakeVisible (xAxis);
+    xAxis.setBounds (0, 0, 200, 40);
+    xAxis.setRange ({ 1000.0f, 1300.0f });
+    GraduationValueIndicator wide (xAxis, &field, [] (float) { return "a long text of the value"; });
+    parent.addChildComponent (wide);
+
+    const auto inkUnder = [&] (juce::Rectangle<int> area)
+    {
+        const auto picture = test::takePicture (xAxis);
+
+        for (int y = area.getY(); y < area.getBottom(); ++y)
+            for (int x = area.getX(); x < area.getRight(); ++x)
+                if (picture.getPixelAt (x, y).getAlpha() > 0)
+                    return true;
+
+        return false;
+    };
+
+    field.listeners.call (&PositionSource::Listener::positionIndicated, 1.0f, 0.5f);
+    const auto box = wide.getBounds();
+    EXPECT_EQ (box.getRight(), 200);
+    EXPECT_FALSE (inkUnder (box));
+
+    auto& repaints = test::RepaintCounter::attachTo (xAxis);
+    field.listeners.call (&PositionSource::Listener::positionIndicated, 0.99f, 0.5f);
+    EXPECT_EQ (repaints.count, 0) << "the same numbers stay hidden";
+
+    field.listeners.call (&PositionSource::Listener::indicationCleared);
+    EXPECT_GT (repaints.count, 0);
+    xAxis.setCachedComponentImage (nullptr);
+    EXPECT_TRUE (inkUnder (box));
+
+    GraduationComponent yAxis ({ .horizontal = false, .reversed = true });
+    parent.addAndMakeVisible (yAxis);
+    yAxis.setBounds (10, 20, 100, 200);
+    yAxis.setCoveredAreas (juce::Rectangle<int> (0, 80, 100, 30));
+    GraduationValueIndicator tall (yAxis, &field);
+    parent.addChildComponent (tall);
+
+    for (const auto [y, above] : { std::pair { 0.55f, true }, { 0.45f, false } })
+    {
+        field.listeners.call (&PositionSource::Listener::positionIndicated, 0.0f, y);
+        EXPECT_FALSE (tall.getBounds().intersects (juce::Rectangle<int> (10, 100, 100, 30))) << y;
+        EXPECT_EQ (above ? tall.getBottom() : tall.getY(), above ? 100 : 130) << y;
+    }
 }
 } // namespace kiv
