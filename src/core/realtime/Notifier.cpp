@@ -4,11 +4,6 @@
 
 namespace kiv
 {
-namespace
-{
-/** Whether any of it is left once every parent has cut it to its own bounds. A window that is only minimised still
-    counts, since asking the system costs more than the polls that it would save.
-*/
 bool isInView (const juce::Component& component)
 {
     auto area = component.getLocalBounds();
@@ -24,7 +19,6 @@ bool isInView (const juce::Component& component)
 
     return true;
 }
-} // namespace
 
 Notifier::ListenerBase::ListenerBase (const Notifiers& notifiers)
 {

@@ -74,6 +74,11 @@ private:
     juce::TimedCallback timer { [this] { poll(); } };
 };
 
+/** Whether any of the component is left once every parent has cut it to its own bounds. A window that is only
+    minimised still counts, since asking the system costs more than the work that it would save. Message thread only.
+*/
+bool isInView (const juce::Component&);
+
 /** Polls with the display's refresh, at most at the given rate, while some of the component is in view: in a window,
     and not scrolled away or covered by its parents' edges. What was raised meanwhile is reported once it is back.
 */
