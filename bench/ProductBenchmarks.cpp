@@ -2,8 +2,11 @@
 
 #include "CpuClock.h"
 #include "engine/Registry.h"
+#include "modulations/agitation/Description.h"
+#include "modulations/peak/Description.h"
 #include "support/FullLoad.h"
 #include "support/RandomUser.h"
+#include "support/Rig.h"
 #include "units/viz/Description.h"
 
 #include <benchmark/benchmark.h>
@@ -91,8 +94,8 @@ void addFullUnits (PluginRig& rig)
     for (const auto* type : common::getUnitRegistry())
         applyFullLoad (insertUnit (rig, type->identifier));
 
-    rig.processor.document.setProperty (plugin::ids::editorWidth, 1600);
-    rig.processor.document.setProperty (plugin::ids::editorHeight, 900);
+    // Where the plug-in's editor keeps its last bounds. The patch's size counts only once a patch is loaded.
+    rig.processor.settings.setValue ("windowState-plugin", "0 0 1600 900");
 }
 
 /** Narrows the frames so that all of them are on the screen, and painted, at once. */
@@ -189,6 +192,37 @@ void silencePatch (PluginRig& rig)
         setAllVoices (*unit, false);
 }
 
+/** A voice's parameters are named after its number. Switches and choices are left alone, so that every voice plays. */
+bool isVoiceParameter (const FloatParameter& parameter)
+{
+    const auto id = parameter.getIdentifier().toString();
+    const auto number = id.fromLastOccurrenceOf ("_", false, false);
+
+    return dynamic_cast<const ModulatedParameter*> (&parameter) != nullptr && ! parameter.isDiscrete()
+           && number.isNotEmpty() && number.containsOnly ("0123456789");
+}
+
+/** Two sources that move all the time, one of them following the input, each wired to every other voice parameter of
+    every unit, so that every voice's readings change at every frame.
+*/
+void wireEveryVoice (PluginRig& rig)
+{
+    auto& sources = rig.processor.modulationGraph.getModules();
+    sources.insertModule (0, agitation::description.identifier, 0);
+    sources.insertModule (1, peak::description.identifier, 1);
+
+    auto& agitation = *rig.processor.modulationGraph.getSources()[0];
+    auto& peak = *rig.processor.modulationGraph.getSources()[1];
+    Rig::set (agitation, agitation::ids::freq, 2.0f);
+    auto useAgitation = true;
+
+    for (const auto& unit : rig.processor.unitGraph.getUnits())
+        for (auto* parameter : unit->getDocument().getParameters())
+            if (isVoiceParameter (*parameter))
+                Rig::wire (std::exchange (useAgitation, ! useAgitation) ? agitation : peak, *unit,
+                           parameter->getIdentifier(), 0.2f);
+}
+
 template <typename Function, typename... Arguments>
 void add (const juce::String& name, int iterations, Function function, Arguments... arguments)
 {
@@ -211,5 +245,6 @@ void addProductBenchmarks()
     add ("editor/last-units", 1, watchEditor, 0.25f, scrollToLastUnits);
     add ("editor/all-units", 1, watchEditor, 0.25f, fitAllUnitsIntoView);
     add ("editor/silent", 1, watchEditor, 0.0f, silencePatch);
+    add ("editor/wired", 1, watchEditor, 0.25f, wireEveryVoice);
 }
 } // namespace kiv::test

@@ -1,7 +1,25 @@
 #include "core/realtime/Notifier.h"
 
+#include <algorithm>
+
 namespace kiv
 {
+bool isInView (const juce::Component& component)
+{
+    auto area = component.getLocalBounds();
+
+    for (const auto* child = &component; child != nullptr; child = child->getParentComponent())
+    {
+        if (! child->isVisible() || area.isEmpty())
+            return false;
+
+        if (const auto* parent = child->getParentComponent())
+            area = parent->getLocalArea (child, area).getIntersection (parent->getLocalBounds());
+    }
+
+    return true;
+}
+
 Notifier::ListenerBase::ListenerBase (const Notifiers& notifiers)
 {
     for (auto* notifier : notifiers)
@@ -28,6 +46,12 @@ void Notifier::ListenerBase::poll()
         notifierChanged();
 }
 
+bool Notifier::ListenerBase::isRaised() const noexcept
+{
+    return std::ranges::any_of (watches, [] (const Watch& watch)
+                                { return watch.counter->load (std::memory_order_acquire) != watch.seen; });
+}
+
 void Notifier::ListenerBase::notifierChanged()
 {
     if (onChange)
@@ -39,10 +63,11 @@ Notifier::TimerListener::TimerListener (int rateHz, const Notifiers& notifiers) 
     timer.startTimer (std::max (1, 1000 / rateHz));
 }
 
-Notifier::GraphicalListener::GraphicalListener (juce::Component* owner, int rateHz, const Notifiers& notifiers)
+Notifier::GraphicalListener::GraphicalListener (juce::Component* shown, int rateHz, const Notifiers& notifiers)
     : ListenerBase (notifiers),
+      owner (*shown),
       intervalMs (static_cast<juce::uint32> (1000 / rateHz)),
-      attachment (owner, [this] { pollWhenDue(); })
+      attachment (shown, [this] { pollWhenDue(); })
 {
 }
 
@@ -54,6 +79,9 @@ void Notifier::GraphicalListener::pollWhenDue()
         return;
 
     lastPollMs = nowMs;
-    poll();
+
+    // The cheaper test first: most displays are still most of the time.
+    if (isRaised() && isInView (owner))
+        poll();
 }
 } // namespace kiv

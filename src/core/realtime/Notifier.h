@@ -48,6 +48,9 @@ struct Notifier::ListenerBase : Nocopy
     /** Calls notifierChanged once if any watched notifier was raised since the last poll. */
     void poll();
 
+    /** Whether a poll would call it. */
+    bool isRaised() const noexcept;
+
     virtual void notifierChanged();
 
     std::function<void()> onChange;
@@ -71,7 +74,14 @@ private:
     juce::TimedCallback timer { [this] { poll(); } };
 };
 
-/** Polls with the display's refresh, at most at the given rate, while the component is in a window. */
+/** Whether any of the component is left once every parent has cut it to its own bounds. A window that is only
+    minimised still counts, since asking the system costs more than the work that it would save. Message thread only.
+*/
+bool isInView (const juce::Component&);
+
+/** Polls with the display's refresh, at most at the given rate, while some of the component is in view: in a window,
+    and not scrolled away or covered by its parents' edges. What was raised meanwhile is reported once it is back.
+*/
 struct Notifier::GraphicalListener : ListenerBase
 {
     GraphicalListener (juce::Component* owner, int rateHz, const Notifiers& notifiers = {});
@@ -79,6 +89,7 @@ struct Notifier::GraphicalListener : ListenerBase
 private:
     void pollWhenDue();
 
+    juce::Component& owner;
     const juce::uint32 intervalMs;
     juce::uint32 lastPollMs = juce::Time::getMillisecondCounter();
     juce::VBlankAttachment attachment;

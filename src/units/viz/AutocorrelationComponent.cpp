@@ -1,6 +1,7 @@
 #include "units/viz/AutocorrelationComponent.h"
 
 #include "core/dsp/Interpolation.h"
+#include "core/realtime/Notifier.h"
 #include "core/text/Formatting.h"
 #include "units/viz/DottedLine.h"
 #include "units/viz/Period.h"
@@ -30,7 +31,7 @@ void AutocorrelationComponent::setScale (float seconds, float verticalRange)
 
 void AutocorrelationComponent::timerCallback()
 {
-    if (! isVisible() || ! trigger.autocorrelation.isFresh())
+    if (! isInView (*this) || ! trigger.autocorrelation.isFresh())
         return;
 
     trigger.period = findPeriod (trigger.autocorrelation.read());

@@ -17,6 +17,11 @@ struct TintedImage
 private:
     std::unique_ptr<juce::Drawable> original, tinted;
     juce::Colour tint;
+
+    // Drawing a glyph takes far longer than copying it, and whatever moves behind a button repaints it.
+    juce::Image picture;
+    juce::Rectangle<float> pictureArea;
+    float pictureScale = 0.0f;
 };
 
 /** A glyph of this shape, for a button. */

@@ -1,6 +1,7 @@
 #include "widgets/cursors/CursorThumb.h"
 
 #include "widgets/controls/Elastic.h"
+#include "widgets/look/Picture.h"
 
 namespace kiv
 {
@@ -9,7 +10,7 @@ namespace
 constexpr float haloOpacity = 0.1f;
 
 // In pixels, from the edge of the disc or of the halo.
-constexpr float mappingRingGap = 3.0f, dotGap = 4.0f, selectionRingGap = 5.0f;
+constexpr float mappingRingGap = 3.0f, mappingRingWidth = 1.5f, dotGap = 4.0f, selectionRingGap = 5.0f;
 constexpr float dotDiameter = 4.0f, dotPitch = 6.0f;
 } // namespace
 
@@ -86,17 +87,75 @@ void Cursor::Thumb::repaintDisc() { repaint (getPaintedArea()); }
 
 void Cursor::Thumb::paint (juce::Graphics& g)
 {
-    if (! g.clipRegionIntersects (getPaintedArea()))
+    const auto area = getPaintedArea();
+
+    if (! g.clipRegionIntersects (area))
         return;
 
+    auto look = readLook (g.getInternalContext().getPhysicalPixelScaleFactor());
+
+    if (look != pictureLook || ! picture.isValid())
+    {
+        pictureLook = std::move (look);
+        pictureArea = getPictureArea (pictureLook);
+        picture = paintPicture (pictureArea, pictureLook.pixelScale, [this] (juce::Graphics& pictureGraphics)
+                                { paintParts (pictureGraphics, pictureLook); });
+    }
+
+    drawPicture (g, picture, pictureArea);
+}
+
+/** Only as large as what it shows, since the corners cost as much to copy as the disc. */
+juce::Rectangle<int> Cursor::Thumb::getPictureArea (const Look& look) const
+{
+    const auto disc = cursor.settings.size / 2.0f;
+    auto radius = look.haloDiameter / 2.0f;
+
+    if (look.selected)
+        radius += selectionRingGap;
+
+    if (look.mapped || look.learning)
+        radius = std::max (radius, disc + mappingRingGap + mappingRingWidth);
+
+    if (! look.dotColours.empty())
+        radius = std::max (radius, disc + dotGap + dotDiameter);
+
+    constexpr auto antialiasing = 1.0f;
+    return getCircle (2.0f * (radius + antialiasing)).getSmallestIntegerContainer().getIntersection (getPaintedArea());
+}
+
+Cursor::Thumb::Look Cursor::Thumb::readLook (float pixelScale) const
+{
+    Look look { .centre = centre,
+                .haloDiameter = getHaloDiameter(),
+                .pixelScale = pixelScale,
+                .colour = cursor.settings.colour,
+                .ringColour = findColour (juce::Slider::trackColourId),
+                .selected = cursor.isSelected() };
+
+    for (const auto* parameter : cursor.getAxes())
+    {
+        look.mapped |= parameter != nullptr && parameter->isMapped();
+        look.learning |= parameter != nullptr && parameter->getMidiLearner() != nullptr;
+    }
+
+    for (const auto* parameter : modulatedParameters)
+        for (const auto* link : sortLinksBySourceIndex (parameter->getLinks()))
+            look.dotColours.push_back (link->source.getColour());
+
+    return look;
+}
+
+void Cursor::Thumb::paintParts (juce::Graphics& g, const Look& look) const
+{
     const auto halo = getCircle (getHaloDiameter());
     g.setColour (cursor.settings.colour.withAlpha (haloOpacity));
     g.fillEllipse (halo);
 
     paintDisc (g);
-    paintMappingRing (g);
+    paintMappingRing (g, look);
 
-    if (cursor.isSelected())
+    if (look.selected)
     {
         g.setColour (juce::Colours::white);
         g.drawEllipse (halo.expanded (selectionRingGap), 0.5f);
@@ -124,23 +183,15 @@ void Cursor::Thumb::paintDisc (juce::Graphics& g) const
     }
 }
 
-void Cursor::Thumb::paintMappingRing (juce::Graphics& g) const
+void Cursor::Thumb::paintMappingRing (juce::Graphics& g, const Look& look) const
 {
-    auto isMapped = false, isLearning = false;
-
-    for (const auto* parameter : cursor.getAxes())
-    {
-        isMapped |= parameter != nullptr && parameter->isMapped();
-        isLearning |= parameter != nullptr && parameter->getMidiLearner() != nullptr;
-    }
-
-    if (! isMapped && ! isLearning)
+    if (! look.mapped && ! look.learning)
         return;
 
     juce::Path ring;
     ring.addEllipse (getCircle (cursor.settings.size).expanded (mappingRingGap));
-    g.setColour (findColour (juce::Slider::trackColourId));
-    g.fillPath (makeMappingOutline (ring, isLearning, 1.5f));
+    g.setColour (look.ringColour);
+    g.fillPath (makeMappingOutline (ring, look.learning, mappingRingWidth));
 }
 
 void Cursor::Thumb::paintModulationDots (juce::Graphics& g) const

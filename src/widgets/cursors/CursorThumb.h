@@ -59,12 +59,27 @@ struct Cursor::Thumb : juce::Component,
     void modifierKeysChanged (const juce::ModifierKeys&) override;
 
 private:
+    /** Everything that the picture shows. */
+    struct Look
+    {
+        juce::Point<float> centre;
+        float haloDiameter = 0.0f, pixelScale = 1.0f;
+        juce::Colour colour, ringColour;
+        bool selected = false, mapped = false, learning = false;
+        std::vector<juce::Colour> dotColours;
+
+        bool operator== (const Look&) const = default;
+    };
+
     void modulationsChanged() override { repaintDisc(); }
 
     juce::Rectangle<float> getCircle (float diameter) const;
     juce::Rectangle<int> getPaintedArea() const;
+    Look readLook (float pixelScale) const;
+    juce::Rectangle<int> getPictureArea (const Look&) const;
+    void paintParts (juce::Graphics&, const Look&) const;
     void paintDisc (juce::Graphics&) const;
-    void paintMappingRing (juce::Graphics&) const;
+    void paintMappingRing (juce::Graphics&, const Look&) const;
     void paintModulationDots (juce::Graphics&) const;
 
     // CursorThumbInput.cpp
@@ -79,5 +94,10 @@ private:
     bool precise = false;
     AxisSnap axisSnap;
     std::unique_ptr<Elastic> elastic;
+
+    // Whatever repaints the field behind a disc repaints the disc too, so it is drawn once and copied after that.
+    Look pictureLook;
+    juce::Image picture;
+    juce::Rectangle<int> pictureArea;
 };
 } // namespace kiv
