@@ -3,6 +3,7 @@
 #include "core/dsp/FastMath.h"
 #include "core/dsp/Interpolation.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kiv::comb
@@ -31,7 +32,8 @@ float getHighPassCoefficient (const Task& task) noexcept
     return 1.0f - fastExp2 (task.coefficients->frequency * -6.2831855f * 1.442695f);
 }
 
-/** The same ramp of four waveguides. */
+/** The same ramp of four waveguides. Known to be steady, it gives the compiler a value to work out once a block. */
+template <bool steady>
 struct FourRamps
 {
     FourRamps (const Lanes<Task>& lanes, Ramp Waveguide::* ramp) noexcept
@@ -40,7 +42,13 @@ struct FourRamps
     {
     }
 
-    Float4 after (Float4 numSamples) const noexcept { return start + numSamples * step; }
+    Float4 after (Float4 numSamples) const noexcept
+    {
+        if constexpr (steady)
+            return start;
+        else
+            return start + numSamples * step;
+    }
 
     Float4 start, step;
 };
@@ -108,7 +116,11 @@ void Waveguide::process (std::span<const Task> tasks) noexcept
 
         InterleavedBlock signal;
         highPassAndPredelay (lanes, signal);
-        runLoops (lanes, signal);
+
+        if (std::ranges::all_of (lanes, [] (const Task& task) { return task.waveguide->hasSteadyLoop(); }))
+            runLoops<true> (lanes, signal);
+        else
+            runLoops<false> (lanes, signal);
 
         for (const auto& task : lanes)
         {
@@ -174,11 +186,19 @@ void Waveguide::predelayBlock (Block& block) noexcept
     predelayLine.read (delays, block);
 }
 
+bool Waveguide::hasSteadyLoop() const noexcept
+{
+    return mainDelay.step == 0.0f && allpassDelay.step == 0.0f && dampingQ.step == 0.0f
+           && allpassCoefficient.step == 0.0f;
+}
+
+template <bool steady>
 void Waveguide::runLoops (const Lanes<Task>& lanes, const InterleavedBlock& signal) noexcept
 {
+    using Ramps = FourRamps<steady>;
     const FourLines mainLines (lanes, &Waveguide::mainLine), allpassLines (lanes, &Waveguide::allpassLine);
-    const FourRamps mainDelays (lanes, &Waveguide::mainDelay), allpassDelays (lanes, &Waveguide::allpassDelay);
-    const FourRamps qs (lanes, &Waveguide::dampingQ), dispersions (lanes, &Waveguide::allpassCoefficient);
+    const Ramps mainDelays (lanes, &Waveguide::mainDelay), allpassDelays (lanes, &Waveguide::allpassDelay);
+    const Ramps qs (lanes, &Waveguide::dampingQ), dispersions (lanes, &Waveguide::allpassCoefficient);
     const auto frequency = lanes.gather ([] (const Task& task) { return task.coefficients->frequency; });
     const auto feedbackGain = lanes.gather ([] (const Task& task) { return task.coefficients->feedback; });
 
@@ -196,7 +216,8 @@ void Waveguide::runLoops (const Lanes<Task>& lanes, const InterleavedBlock& sign
         state.lastInput = input;
         mainLines.write (i, state.lastBlocked);
 
-        // Inverted here and subtracted above, so that it is the harmonics of the pitch that ring.
+        // Inverted here and subtracted above, so that it is the harmonics of the pitch that ring. Steady, the division
+        // and the filter's coefficients move out of the loop.
         const auto damping = 1.0f / qs.after (count);
         const auto delayed = mainLines.read (count, mainDelays.after (count));
         const auto damped = (0.0f - damping) * state.band.process (delayed, { frequency, damping }).bandPass;

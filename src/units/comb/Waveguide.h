@@ -43,7 +43,13 @@ private:
 
     void beginBlock (const Coefficients&, float weight) noexcept;
     static void highPassAndPredelay (const Lanes<Task>&, InterleavedBlock& signal) noexcept;
+
+    /** Whether none of the ramps that the loop reads moves in this block. */
+    bool hasSteadyLoop() const noexcept;
+
+    template <bool steady>
     static void runLoops (const Lanes<Task>&, const InterleavedBlock& signal) noexcept;
+
     void predelayBlock (Block&) noexcept;
     void addTaps (Block& output) noexcept;
     void finishBlock (const Coefficients&) noexcept;

@@ -79,6 +79,8 @@ std::optional<EnvelopeFollower::Task> Generator::listen (std::span<const Block> 
     return EnvelopeFollower::Task { &follower, &targets, &block };
 }
 
+std::optional<NoiseGenerator::Task> Generator::startNoise() noexcept { return oscillator.beginBlock (targets, noise); }
+
 void Generator::render (std::span<Block> outputs) noexcept
 {
     publishLevel (block.front());
@@ -87,7 +89,7 @@ void Generator::render (std::span<Block> outputs) noexcept
     fade.multiply (block);
     fade.value = fadeTarget;
 
-    oscillator.process (block, targets);
+    oscillator.finishBlock (block, targets, noise);
 
     const auto glideSamples = std::floor (settings.sampleRate * fadeSeconds);
 

@@ -7,7 +7,7 @@
 
 namespace kiv::gen
 {
-/** One voice of the oscillator bank. Each block the audio thread calls prepare, then, if it sounds, the other three in
+/** One voice of the oscillator bank. Each block the audio thread calls prepare, then, if it sounds, the other four in
  * order. */
 struct Generator : Nocopy
 {
@@ -21,6 +21,9 @@ struct Generator : Nocopy
 
     /** Returns the work that must be done before render, unless the follower is off. */
     std::optional<EnvelopeFollower::Task> listen (std::span<const Block> inputs) noexcept;
+
+    /** Returns the noise that must be rendered before render, unless it is silent. */
+    std::optional<NoiseGenerator::Task> startNoise() noexcept;
 
     /** Adds to the outputs. */
     void render (std::span<Block> outputs) noexcept;
@@ -51,5 +54,6 @@ private:
 
     /** In turn the follower's input, its gains, and the generator's sound. */
     Block block {};
+    Block noise;
 };
 } // namespace kiv::gen

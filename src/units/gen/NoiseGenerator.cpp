@@ -10,6 +10,10 @@ namespace
 constexpr int warmUpSamples = 10;
 constexpr float lowestQ = 0.3f;
 constexpr float qRange = 32.0f;
+
+float getDamping (const NoiseGenerator::Task& task) noexcept { return 1.0f / (qRange * task.morphTarget + lowestQ); }
+
+float toWhite (uint32_t state) noexcept { return static_cast<float> (static_cast<int32_t> (state)) * 0x1p-31f; }
 } // namespace
 
 NoiseGenerator::NoiseGenerator (int seed, float normalisedFrequency) noexcept : state (static_cast<uint32_t> (seed))
@@ -17,34 +21,78 @@ NoiseGenerator::NoiseGenerator (int seed, float normalisedFrequency) noexcept : 
     const StateVariableFilter<>::Coefficients coefficients (normalisedFrequency, 1.0f);
 
     for (int i = 0; i < warmUpSamples; ++i)
-        filter.process (nextWhite(), coefficients);
+        band.process (nextWhite(), coefficients);
 }
 
-void NoiseGenerator::render (Block& block, float normalisedFrequency, float morphTarget, const Ramp& morph) noexcept
+void NoiseGenerator::render (std::span<const Task> tasks) noexcept
 {
-    const StateVariableFilter<>::Coefficients coefficients (normalisedFrequency,
-                                                            1.0f / (qRange * morphTarget + lowestQ));
-    auto local = *this;
-    Block lowPass, bandPass;
-
-    for (size_t i = 0; i < block.size(); ++i)
+    for (size_t first = 0; first < tasks.size(); first += Float4::size)
     {
-        const auto output = local.filter.process (local.nextWhite(), coefficients);
+        const Lanes lanes (tasks.subspan (first));
+        FourBlocks whites;
+
+        for (size_t lane = 0; lane < lanes.size(); ++lane)
+            lanes[lane].noise->renderWhite (whites[lane]);
+
+        const auto last = lanes.size() - 1;
+        InterleavedBlock white, lowPass, bandPass;
+        interleave (
+            { &whites[0], &whites[std::min<size_t> (1, last)], &whites[std::min<size_t> (2, last)], &whites[last] },
+            white);
+        filter (lanes, white, lowPass, bandPass);
+
+        FourBlocks lowPasses, bandPasses;
+        deinterleave (lowPass, lowPasses);
+        deinterleave (bandPass, bandPasses);
+
+        for (size_t lane = 0; lane < lanes.size(); ++lane)
+        {
+            const auto blend = *lanes[lane].morph;
+            auto& output = *lanes[lane].output;
+
+            for (size_t i = 0; i < output.size(); i += Float4::size)
+                interpolateLinear (Float4::load (&lowPasses[lane][i]), Float4::load (&bandPasses[lane][i]),
+                                   blend.fourFrom (i))
+                    .store (&output[i]);
+        }
+    }
+}
+
+void NoiseGenerator::filter (const Lanes<Task>& lanes, const InterleavedBlock& white, InterleavedBlock& lowPass,
+                             InterleavedBlock& bandPass) noexcept
+{
+    const StateVariableFilter<Float4>::Coefficients coefficients (
+        lanes.gather ([] (const Task& task) { return task.frequency; }), lanes.gather (getDamping));
+
+    const auto getBand = [] (const Task& task) -> auto& { return task.noise->band; };
+    auto four = lanes.gatherFields<StateVariableFilter<Float4>> (getBand);
+
+    for (size_t i = 0; i < white.size(); ++i)
+    {
+        const auto output = four.process (white[i], coefficients);
         lowPass[i] = output.lowPass;
         bandPass[i] = output.bandPass;
     }
 
-    *this = local;
-    const auto blend = morph;
+    lanes.scatterFields (four, getBand);
+}
 
-    for (size_t i = 0; i < block.size(); i += Float4::size)
-        interpolateLinear (Float4::load (&lowPass[i]), Float4::load (&bandPass[i]), blend.fourFrom (i))
-            .store (&block[i]);
+void NoiseGenerator::renderWhite (Block& white) noexcept
+{
+    auto local = state;
+
+    for (auto& sample : white)
+    {
+        local = advanceRandom (local);
+        sample = toWhite (local);
+    }
+
+    state = local;
 }
 
 float NoiseGenerator::nextWhite() noexcept
 {
     state = advanceRandom (state);
-    return static_cast<float> (static_cast<int32_t> (state)) * 0x1p-31f;
+    return toWhite (state);
 }
 } // namespace kiv::gen

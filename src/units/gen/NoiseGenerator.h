@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/dsp/Lanes.h"
 #include "core/dsp/Ramp.h"
 #include "core/dsp/StateVariableFilter.h"
 
@@ -11,16 +12,33 @@ namespace kiv::gen
  * noise. */
 struct NoiseGenerator
 {
+    struct Task
+    {
+        NoiseGenerator* noise;
+
+        /** In cycles per sample. */
+        float frequency;
+
+        /** The resonance follows the morph's target, and the blend of the two responses its ramp. */
+        float morphTarget;
+        const Ramp* morph;
+
+        Block* output;
+    };
+
     /** The frequency, in cycles per sample, is that at which the filter is warmed up. */
     NoiseGenerator (int seed, float normalisedFrequency) noexcept;
 
-    /** The resonance follows the morph's target, and the blend of the two responses its ramp. */
-    void render (Block&, float normalisedFrequency, float morphTarget, const Ramp& morph) noexcept;
+    /** Renders any number of generators for one block, four at a time: each filter waits on its last sample. */
+    static void render (std::span<const Task>) noexcept;
 
 private:
+    static void filter (const Lanes<Task>&, const InterleavedBlock& white, InterleavedBlock& lowPass,
+                        InterleavedBlock& bandPass) noexcept;
+    void renderWhite (Block&) noexcept;
     float nextWhite() noexcept;
 
-    StateVariableFilter<> filter;
+    StateVariableFilter<> band;
     uint32_t state;
 };
 } // namespace kiv::gen

@@ -66,19 +66,45 @@ void Oscillator::jumpTo (const ActualParameters& values) noexcept
 
 void Oscillator::process (Block& block, const ActualParameters& targets) noexcept
 {
+    Block noiseBlock;
+
+    if (const auto task = beginBlock (targets, noiseBlock))
+        NoiseGenerator::render ({ &*task, 1 });
+
+    finishBlock (block, targets, noiseBlock);
+}
+
+std::optional<NoiseGenerator::Task> Oscillator::beginBlock (const ActualParameters& targets, Block& noiseBlock) noexcept
+{
     increment = static_cast<uint32_t> (static_cast<int64_t> (targets.frequency * 0x1p32f));
+
+    for (size_t shape = 0; shape < numWaveshapes; ++shape)
+    {
+        if (isAudible (shape, targets))
+        {
+            gains[shape].aimAt (targets.gains[shape], glideSamples);
+            timbres[shape].aimAt (targets.timbres[shape], glideSamples);
+        }
+    }
+
+    if (! isAudible (Waveshape::noise, targets))
+        return {};
+
+    return NoiseGenerator::Task { &noise, targets.frequency, targets.timbres[Waveshape::noise],
+                                  &timbres[Waveshape::noise], &noiseBlock };
+}
+
+void Oscillator::finishBlock (Block& block, const ActualParameters& targets, const Block& noiseBlock) noexcept
+{
     Block mix {};
 
     for (size_t shape = 0; shape < numWaveshapes; ++shape)
     {
-        if (std::max (gains[shape].value, targets.gains[shape]) <= inaudibleGain)
+        if (! isAudible (shape, targets))
             continue;
 
-        gains[shape].aimAt (targets.gains[shape], glideSamples);
-        timbres[shape].aimAt (targets.timbres[shape], glideSamples);
-
         Block wave;
-        renderShape (shape, wave, targets);
+        renderShape (shape, wave, noiseBlock);
         gains[shape].addMultiplied (wave, mix);
         timbres[shape].finishBlock();
     }
@@ -89,7 +115,12 @@ void Oscillator::process (Block& block, const ActualParameters& targets) noexcep
     phase += increment * blockSize;
 }
 
-void Oscillator::renderShape (size_t shape, Block& wave, const ActualParameters& targets) noexcept
+bool Oscillator::isAudible (size_t shape, const ActualParameters& targets) const noexcept
+{
+    return std::max (gains[shape].value, targets.gains[shape]) > inaudibleGain;
+}
+
+void Oscillator::renderShape (size_t shape, Block& wave, const Block& noiseBlock) noexcept
 {
     switch (shape)
     {
@@ -100,7 +131,7 @@ void Oscillator::renderShape (size_t shape, Block& wave, const ActualParameters&
         case Waveshape::rectangle:
             return renderRectangle (wave);
         default:
-            return noise.render (wave, targets.frequency, targets.timbres[shape], timbres[shape]);
+            wave = noiseBlock;
     }
 }
 

@@ -18,8 +18,15 @@ struct Oscillator
     /** Multiplies the block by the mix of the shapes, while their gains and timbres go halfway to the targets. */
     void process (Block&, const ActualParameters& targets) noexcept;
 
+    /** The same in two halves, so that the noise of many oscillators can be rendered together in between. The first
+        returns the noise to render into the block given, unless it is silent; the second takes the same block.
+    */
+    std::optional<NoiseGenerator::Task> beginBlock (const ActualParameters& targets, Block& noiseBlock) noexcept;
+    void finishBlock (Block&, const ActualParameters& targets, const Block& noiseBlock) noexcept;
+
 private:
-    void renderShape (size_t shape, Block&, const ActualParameters&) noexcept;
+    bool isAudible (size_t shape, const ActualParameters&) const noexcept;
+    void renderShape (size_t shape, Block&, const Block& noiseBlock) noexcept;
     void renderSine (Block&) const noexcept;
     void renderTriangle (Block&) noexcept;
     void renderRectangle (Block&) noexcept;

@@ -39,6 +39,15 @@ void Processor::renderWet (IOBlocks buffers) noexcept
 
     EnvelopeFollower::process (std::span (followers).first (numFollowers));
 
+    std::array<NoiseGenerator::Task, numGenerators> noises;
+    size_t numNoises = 0;
+
+    for (auto* generator : std::span (sounding).first (numSounding))
+        if (const auto task = generator->startNoise())
+            noises[numNoises++] = *task;
+
+    NoiseGenerator::render (std::span (noises).first (numNoises));
+
     // Not before now: the outputs may be the inputs.
     clearChannels (buffers.outputs);
 
