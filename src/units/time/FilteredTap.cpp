@@ -204,7 +204,7 @@ void FilteredTap::filter (Lanes<FilteredTap*> taps, size_t firstChannel,
     }
 
     for (size_t c = 0; c < numChannels; ++c)
-        taps.scatterFields (filters[c],
-                            [channel = firstChannel + c] (auto* tap) -> auto& { return tap->channels[channel].filter; });
+        taps.scatterFields (filters[c], [channel = firstChannel + c] (auto* tap) -> auto&
+                            { return tap->channels[channel].filter; });
 }
 } // namespace kiv::time

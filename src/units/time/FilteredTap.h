@@ -66,7 +66,8 @@ private:
 
     /** Filters a group of taps over that many channels from the first one on. */
     template <size_t numChannels>
-    static void filter (Lanes<FilteredTap*>, size_t firstChannel, std::span<InterleavedBlock, maxChannelsTogether> feedback,
+    static void filter (Lanes<FilteredTap*>, size_t firstChannel,
+                        std::span<InterleavedBlock, maxChannelsTogether> feedback,
                         std::span<InterleavedBlock, maxChannelsTogether> wet) noexcept;
 
     const ActiveParameter& activeParameter;
