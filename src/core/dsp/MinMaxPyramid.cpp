@@ -1,5 +1,7 @@
 #include "core/dsp/MinMaxPyramid.h"
 
+#include "core/dsp/Prefetch.h"
+
 #include <algorithm>
 
 namespace kiv
@@ -87,6 +89,7 @@ MinMaxPyramid::View MinMaxPyramid::getView (int index, FixedPoint originOffset) 
 void MinMaxPyramid::Level::append (std::span<const float> samples) noexcept
 {
     const std::span ring (values);
+    const auto numValues = samples.size();
 
     // In runs up to the end of the ring, so that the inner loop has no wrap to check.
     while (! samples.empty())
@@ -100,11 +103,15 @@ void MinMaxPyramid::Level::append (std::span<const float> samples) noexcept
         writePosition = writePosition + run == ring.size() ? 0 : writePosition + run;
         samples = samples.subspan (run);
     }
+
+    // The next call most likely writes as much again.
+    prefetch (&ring[writePosition], std::min (numValues, ring.size() - writePosition));
 }
 
 void MinMaxPyramid::Level::append (std::span<const MinMax> entries) noexcept
 {
     const std::span ring (values);
+    const auto numValues = 2 * entries.size();
 
     while (! entries.empty())
     {
@@ -120,6 +127,8 @@ void MinMaxPyramid::Level::append (std::span<const MinMax> entries) noexcept
         writePosition = writePosition + 2 * run == ring.size() ? 0 : writePosition + 2 * run;
         entries = entries.subspan (run);
     }
+
+    prefetch (&ring[writePosition], std::min (numValues, ring.size() - writePosition));
 }
 
 MinMax MinMaxPyramid::View::getEntry (int64_t age) const noexcept
