@@ -178,6 +178,11 @@ void FilteredTap::filter (Lanes<FilteredTap*> taps, size_t firstChannel,
     const auto makeUp = audible * (1.0f + damping);
     const auto feedbackSteps = audible * taps.gather ([] (auto* tap) { return tap->feedbackGain.step; });
 
+    const auto stateOf = [] (size_t channel)
+    {
+        return [channel] (auto* tap) -> auto& { return tap->channels[channel].filter; };
+    };
+
     std::array<InterleavedBlock, numChannels> inputs;
     std::array<Filter, numChannels> filters;
     std::array<Float4, numChannels> feedbackGains, wetGains, wetSteps;
@@ -186,7 +191,7 @@ void FilteredTap::filter (Lanes<FilteredTap*> taps, size_t firstChannel,
     {
         const auto channel = firstChannel + c;
         interleave (taps.each ([=] (const auto* tap) { return &tap->readBuffers[channel]; }), inputs[c]);
-        filters[c] = taps.gatherFields<Filter> ([=] (auto* tap) -> auto& { return tap->channels[channel].filter; });
+        filters[c] = taps.gatherFields<Filter> (stateOf (channel));
         feedbackGains[c] = audible * taps.gather ([] (auto* tap) { return tap->feedbackGain.value; });
         wetGains[c] = makeUp * taps.gather ([=] (auto* tap) { return tap->channels[channel].gain.value; });
         wetSteps[c] = makeUp * taps.gather ([=] (auto* tap) { return tap->channels[channel].gain.step; });
@@ -204,7 +209,6 @@ void FilteredTap::filter (Lanes<FilteredTap*> taps, size_t firstChannel,
     }
 
     for (size_t c = 0; c < numChannels; ++c)
-        taps.scatterFields (filters[c], [channel = firstChannel + c] (auto* tap) -> auto&
-                            { return tap->channels[channel].filter; });
+        taps.scatterFields (filters[c], stateOf (firstChannel + c));
 }
 } // namespace kiv::time
