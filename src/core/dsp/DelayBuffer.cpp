@@ -1,6 +1,7 @@
 #include "core/dsp/DelayBuffer.h"
 
 #include "core/dsp/Float4.h"
+#include "core/dsp/Prefetch.h"
 
 #include <algorithm>
 #include <limits>
@@ -16,6 +17,8 @@ DelayBuffer::DelayBuffer (int ringLength, int contiguousSpan)
 
 void DelayBuffer::write (std::span<const float> input) noexcept
 {
+    const auto numSamples = input.size();
+
     for (; resyncRemaining > 0 && ! input.empty(); input = input.subspan (1))
         fadeIn (input.front());
 
@@ -29,6 +32,10 @@ void DelayBuffer::write (std::span<const float> input) noexcept
         newestSlot = firstSlot + count - 1;
         input = input.subspan (static_cast<size_t> (count));
     }
+
+    // The next call most likely writes as much again.
+    const auto nextSlot = static_cast<size_t> (getNextSlot());
+    prefetch (samples.data() + nextSlot, std::min (numSamples, samples.size() - nextSlot));
 }
 
 void DelayBuffer::startResync (int numSamples) noexcept

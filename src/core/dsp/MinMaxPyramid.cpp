@@ -1,5 +1,7 @@
 #include "core/dsp/MinMaxPyramid.h"
 
+#include "core/dsp/Prefetch.h"
+
 #include <algorithm>
 
 namespace kiv
@@ -87,34 +89,46 @@ MinMaxPyramid::View MinMaxPyramid::getView (int index, FixedPoint originOffset) 
 void MinMaxPyramid::Level::append (std::span<const float> samples) noexcept
 {
     const std::span ring (values);
-    auto position = writePosition;
+    const auto numValues = samples.size();
 
-    for (const auto sample : samples)
+    // In runs up to the end of the ring, so that the inner loop has no wrap to check.
+    while (! samples.empty())
     {
-        ring[position].store (sample, std::memory_order_relaxed);
+        const auto run = std::min (samples.size(), ring.size() - writePosition);
+        auto* slot = &ring[writePosition];
 
-        if (++position == ring.size())
-            position = 0;
+        for (size_t i = 0; i < run; ++i)
+            slot[i].store (samples[i], std::memory_order_relaxed);
+
+        writePosition = writePosition + run == ring.size() ? 0 : writePosition + run;
+        samples = samples.subspan (run);
     }
 
-    writePosition = position;
+    // The next call most likely writes as much again.
+    prefetch (&ring[writePosition], std::min (numValues, ring.size() - writePosition));
 }
 
 void MinMaxPyramid::Level::append (std::span<const MinMax> entries) noexcept
 {
     const std::span ring (values);
-    auto position = writePosition;
+    const auto numValues = 2 * entries.size();
 
-    for (const auto entry : entries)
+    while (! entries.empty())
     {
-        ring[position].store (entry.min, std::memory_order_relaxed);
-        ring[position + 1].store (entry.max, std::memory_order_relaxed);
+        const auto run = std::min (entries.size(), (ring.size() - writePosition) / 2);
+        auto* slot = &ring[writePosition];
 
-        if ((position += 2) == ring.size())
-            position = 0;
+        for (size_t i = 0; i < run; ++i)
+        {
+            slot[2 * i].store (entries[i].min, std::memory_order_relaxed);
+            slot[2 * i + 1].store (entries[i].max, std::memory_order_relaxed);
+        }
+
+        writePosition = writePosition + 2 * run == ring.size() ? 0 : writePosition + 2 * run;
+        entries = entries.subspan (run);
     }
 
-    writePosition = position;
+    prefetch (&ring[writePosition], std::min (numValues, ring.size() - writePosition));
 }
 
 MinMax MinMaxPyramid::View::getEntry (int64_t age) const noexcept

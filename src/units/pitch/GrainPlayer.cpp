@@ -67,12 +67,21 @@ private:
     {
         longestDelay = wholePart (std::max (delay, delay + (last - first) * speed));
 
-        for (auto i = static_cast<size_t> (first), end = static_cast<size_t> (last) + 1; i < end; ++i, delay += speed)
-        {
-            places[i] = longestDelay - wholePart (delay);
+        const auto begin = static_cast<size_t> (first), end = static_cast<size_t> (last) + 1;
 
+        // Two loops, since the fractions need only the low half of the delay and so vectorise on their own.
+        auto place = delay;
+
+        for (auto i = begin; i < end; ++i, place += speed)
+            places[i] = longestDelay - wholePart (place);
+
+        const auto fractionStep = static_cast<uint32_t> (speed);
+        auto fraction = static_cast<uint32_t> (delay);
+
+        for (auto i = begin; i < end; ++i, fraction += fractionStep)
+        {
             // Halved, since only signed integers convert quickly.
-            fractions[i] = static_cast<float> (static_cast<int32_t> (static_cast<uint32_t> (delay) >> 1)) * 0x1p-31f;
+            fractions[i] = static_cast<float> (static_cast<int32_t> (fraction >> 1)) * 0x1p-31f;
         }
     }
 

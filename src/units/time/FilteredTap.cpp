@@ -109,15 +109,26 @@ void FilteredTap::render (std::span<FilteredTap* const> taps, const TapeMotion& 
     for (size_t rank = 0; rank < taps.size(); ++rank)
         taps[rank]->startBlock (static_cast<int> (rank), static_cast<int> (taps.size()), tape);
 
-    for (size_t channel = 0; channel < wet.size(); ++channel)
+    for (size_t firstChannel = 0; firstChannel < wet.size(); firstChannel += maxChannelsTogether)
     {
-        InterleavedBlock feedbackLanes, wetLanes;
+        const auto numChannels = std::min (wet.size() - firstChannel, maxChannelsTogether);
+        std::array<InterleavedBlock, maxChannelsTogether> feedbackLanes, wetLanes;
 
         for (size_t first = 0; first < taps.size(); first += Float4::size)
-            filter (Lanes<FilteredTap*> (taps.subspan (first)), channel, feedbackLanes, wetLanes);
+        {
+            const Lanes<FilteredTap*> lanes (taps.subspan (first));
 
-        sumLanes (feedbackLanes, feedback[channel]);
-        sumLanes (wetLanes, wet[channel]);
+            if (numChannels == maxChannelsTogether)
+                filter<maxChannelsTogether> (lanes, firstChannel, feedbackLanes, wetLanes);
+            else
+                filter<1> (lanes, firstChannel, feedbackLanes, wetLanes);
+        }
+
+        for (size_t channel = 0; channel < numChannels; ++channel)
+        {
+            sumLanes (feedbackLanes[channel], feedback[firstChannel + channel]);
+            sumLanes (wetLanes[channel], wet[firstChannel + channel]);
+        }
     }
 
     for (auto* tap : taps)
@@ -151,37 +162,53 @@ void FilteredTap::finishBlock() noexcept
         channel.gain.finishBlock();
 }
 
-void FilteredTap::filter (Lanes<FilteredTap*> taps, size_t channel, InterleavedBlock& feedback,
-                          InterleavedBlock& wet) noexcept
+template <size_t numChannels>
+void FilteredTap::filter (Lanes<FilteredTap*> taps, size_t firstChannel,
+                          std::span<InterleavedBlock, maxChannelsTogether> feedback,
+                          std::span<InterleavedBlock, maxChannelsTogether> wet) noexcept
 {
     using Filter = StateVariableFilter<Float4>;
-
-    InterleavedBlock input;
-    interleave (taps.each ([=] (const auto* tap) { return &tap->readBuffers[channel]; }), input);
 
     const auto damping = 1.0f / taps.gather ([] (auto* tap) { return tap->state.q; });
     const Filter::Coefficients coefficients (taps.gather ([] (auto* tap) { return tap->state.cyclesPerSample; }),
                                              damping);
 
-    const auto stateOf = [=] (auto* tap) -> auto& { return tap->channels[channel].filter; };
-    auto filters = taps.gatherFields<Filter> (stateOf);
-
     // Spare lanes repeat the last tap, which must be heard only once.
     const auto audible = whereLess (Float4 (0.0f, 1.0f, 2.0f, 3.0f), static_cast<float> (taps.size()), 1.0f, 0.0f);
     const auto makeUp = audible * (1.0f + damping);
-
-    auto feedbackGains = audible * taps.gather ([] (auto* tap) { return tap->feedbackGain.value; });
-    auto wetGains = makeUp * taps.gather ([=] (auto* tap) { return tap->channels[channel].gain.value; });
     const auto feedbackSteps = audible * taps.gather ([] (auto* tap) { return tap->feedbackGain.step; });
-    const auto wetSteps = makeUp * taps.gather ([=] (auto* tap) { return tap->channels[channel].gain.step; });
 
-    for (size_t i = 0; i < blockSize; ++i)
+    const auto stateOf = [] (size_t channel)
     {
-        const auto band = filters.process (input[i], coefficients).bandPass;
-        feedback[i] -= (feedbackGains += feedbackSteps) * band;
-        wet[i] += (wetGains += wetSteps) * band;
+        return [channel] (auto* tap) -> auto& { return tap->channels[channel].filter; };
+    };
+
+    std::array<InterleavedBlock, numChannels> inputs;
+    std::array<Filter, numChannels> filters;
+    std::array<Float4, numChannels> feedbackGains, wetGains, wetSteps;
+
+    for (size_t c = 0; c < numChannels; ++c)
+    {
+        const auto channel = firstChannel + c;
+        interleave (taps.each ([=] (const auto* tap) { return &tap->readBuffers[channel]; }), inputs[c]);
+        filters[c] = taps.gatherFields<Filter> (stateOf (channel));
+        feedbackGains[c] = audible * taps.gather ([] (auto* tap) { return tap->feedbackGain.value; });
+        wetGains[c] = makeUp * taps.gather ([=] (auto* tap) { return tap->channels[channel].gain.value; });
+        wetSteps[c] = makeUp * taps.gather ([=] (auto* tap) { return tap->channels[channel].gain.step; });
     }
 
-    taps.scatterFields (filters, stateOf);
+    // The channels' filters are independent, so running them side by side keeps the recursions from waiting.
+    for (size_t i = 0; i < blockSize; ++i)
+    {
+        for (size_t c = 0; c < numChannels; ++c)
+        {
+            const auto band = filters[c].process (inputs[c][i], coefficients).bandPass;
+            feedback[c][i] -= (feedbackGains[c] += feedbackSteps) * band;
+            wet[c][i] += (wetGains[c] += wetSteps[c]) * band;
+        }
+    }
+
+    for (size_t c = 0; c < numChannels; ++c)
+        taps.scatterFields (filters[c], stateOf (firstChannel + c));
 }
 } // namespace kiv::time

@@ -62,8 +62,13 @@ private:
     State readState() noexcept;
     void startBlock (int rank, int numRunning, const TapeMotion&) noexcept;
     void finishBlock() noexcept;
-    static void filter (Lanes<FilteredTap*>, size_t channel, InterleavedBlock& feedback,
-                        InterleavedBlock& wet) noexcept;
+    static constexpr size_t maxChannelsTogether = 2;
+
+    /** Filters a group of taps over that many channels from the first one on. */
+    template <size_t numChannels>
+    static void filter (Lanes<FilteredTap*>, size_t firstChannel,
+                        std::span<InterleavedBlock, maxChannelsTogether> feedback,
+                        std::span<InterleavedBlock, maxChannelsTogether> wet) noexcept;
 
     const ActiveParameter& activeParameter;
     bool wasActive = false;

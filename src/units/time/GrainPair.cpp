@@ -3,6 +3,7 @@
 #include "core/dsp/Float4.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace kiv::time
@@ -115,27 +116,48 @@ void GrainPair::advance (FixedPoint newDelay, float grainLength, const TapeMotio
     const auto tapeFraction = tape.fraction, tapeStep = tape.step;
     auto now = heads;
     auto jumps = false;
+    const auto phaseStep = std::max (now.newerIncrement, now.olderIncrement);
 
-    for (size_t i = 0; i < blockSize; ++i)
+    // Most blocks start no grain, and then every sample follows from the first without a branch.
+    if (uint64_t { now.phase } + uint64_t { phaseStep } * blockSize <= std::numeric_limits<uint32_t>::max())
     {
-        const auto previousPhase = now.phase;
-        now.phase += std::max (now.newerIncrement, now.olderIncrement);
-
-        if (now.phase < previousPhase)
+        for (size_t i = 0; i < blockSize; ++i)
         {
-            const auto start = std::max (minStart, now.delay) + static_cast<FixedPoint> (i) * tapeStep;
-            jumps = jumps || start != now.newer || now.newer != now.older;
-            now.older = std::exchange (now.newer, start);
-            now.olderIncrement = std::exchange (now.newerIncrement, increment);
+            const auto elapsed = static_cast<FixedPoint> (i) * fixedOne;
+            timeline.newer[i] = now.newer + tapeFraction - elapsed;
+            timeline.older[i] = now.older + tapeFraction - elapsed;
+            timeline.progress[i] =
+                static_cast<float> (now.phase + static_cast<uint32_t> (i + 1) * phaseStep) * 0x1p-32f;
         }
 
-        timeline.newer[i] = now.newer + tapeFraction;
-        timeline.older[i] = now.older + tapeFraction;
-        timeline.progress[i] = static_cast<float> (now.phase) * 0x1p-32f;
+        now.phase += blockSize * phaseStep;
+        now.newer -= blockSize * fixedOne;
+        now.older -= blockSize * fixedOne;
+        now.delay += blockSize * delayStep;
+    }
+    else
+    {
+        for (size_t i = 0; i < blockSize; ++i)
+        {
+            const auto previousPhase = now.phase;
+            now.phase += std::max (now.newerIncrement, now.olderIncrement);
 
-        now.newer -= fixedOne;
-        now.older -= fixedOne;
-        now.delay += delayStep;
+            if (now.phase < previousPhase)
+            {
+                const auto start = std::max (minStart, now.delay) + static_cast<FixedPoint> (i) * tapeStep;
+                jumps = jumps || start != now.newer || now.newer != now.older;
+                now.older = std::exchange (now.newer, start);
+                now.olderIncrement = std::exchange (now.newerIncrement, increment);
+            }
+
+            timeline.newer[i] = now.newer + tapeFraction;
+            timeline.older[i] = now.older + tapeFraction;
+            timeline.progress[i] = static_cast<float> (now.phase) * 0x1p-32f;
+
+            now.newer -= fixedOne;
+            now.older -= fixedOne;
+            now.delay += delayStep;
+        }
     }
 
     // The next block measures from a head that has moved on.
