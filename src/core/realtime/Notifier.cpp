@@ -30,6 +30,7 @@ void Notifier::ListenerBase::listenTo (Notifier& notifier, bool initiallyRaised)
 {
     const auto count = notifier.counter->load (std::memory_order_acquire);
     watches.push_back ({ notifier.counter, initiallyRaised ? count - 1 : count });
+    watchesChanged();
 }
 
 void Notifier::ListenerBase::poll()
@@ -56,6 +57,73 @@ void Notifier::ListenerBase::notifierChanged()
 {
     if (onChange)
         onChange();
+}
+
+Notifier::ListenerPool::Member Notifier::ListenerPool::describe (ListenerBase& listener)
+{
+    if (listener.watches.size() != 1)
+        return { &listener, nullptr, 0 };
+
+    const auto& watch = listener.watches.front();
+    return { &listener, watch.counter.get(), watch.seen };
+}
+
+std::ptrdiff_t Notifier::ListenerPool::find (const ListenerBase& listener) const
+{
+    const auto found = std::ranges::find (members, &listener, &Member::listener);
+    return found == members.end() ? -1 : found - members.begin();
+}
+
+void Notifier::ListenerPool::add (ListenerBase& listener)
+{
+    const juce::ScopedLock scope (lock);
+    members.push_back (describe (listener));
+}
+
+void Notifier::ListenerPool::remove (ListenerBase& listener)
+{
+    const juce::ScopedLock scope (lock);
+    const auto index = find (listener);
+
+    if (index < 0)
+        return;
+
+    members.erase (members.begin() + index);
+
+    // Keeps a poll in progress on the member that was next.
+    if (index <= polling)
+        --polling;
+}
+
+void Notifier::ListenerPool::refresh (ListenerBase& listener)
+{
+    const juce::ScopedLock scope (lock);
+
+    if (const auto index = find (listener); index >= 0)
+        members[static_cast<size_t> (index)] = describe (listener);
+}
+
+void Notifier::ListenerPool::pollAll()
+{
+    const juce::ScopedLock scope (lock);
+
+    for (polling = 0; polling < static_cast<std::ptrdiff_t> (members.size()); ++polling)
+    {
+        auto& member = members[static_cast<size_t> (polling)];
+
+        if (member.soleCounter != nullptr)
+        {
+            const auto count = member.soleCounter->load (std::memory_order_acquire);
+
+            if (count == member.seen)
+                continue;
+
+            member.seen = count;
+        }
+
+        // May destroy listeners, this one too, and so move the members.
+        member.listener->poll();
+    }
 }
 
 Notifier::TimerListener::TimerListener (int rateHz, const Notifiers& notifiers) : ListenerBase (notifiers)

@@ -26,6 +26,8 @@ struct Notifier : Nocopy
     template <int rateHz>
     struct PooledTimerListener;
 
+    struct ListenerPool;
+
 private:
     using Counter = std::atomic<std::uint32_t>;
 
@@ -56,11 +58,16 @@ struct Notifier::ListenerBase : Nocopy
     std::function<void()> onChange;
 
 private:
+    friend ListenerPool;
+
     struct Watch
     {
         std::shared_ptr<const Counter> counter;
         std::uint32_t seen;
     };
+
+    /** Lets a pool learn of a notifier added after it took the listener in. */
+    virtual void watchesChanged() {}
 
     std::vector<Watch> watches;
 };
@@ -95,28 +102,53 @@ private:
     juce::VBlankAttachment attachment;
 };
 
+/** The listeners that share one timer. A listener that watches a single notifier is skipped without touching it while
+    that notifier's counter stays where the pool last saw it, so that an idle pool reads only contiguous memory and the
+    counters. Listeners may join and leave from any thread, and during a poll.
+*/
+struct Notifier::ListenerPool : Nocopy
+{
+    void add (ListenerBase&);
+    void remove (ListenerBase&);
+    void refresh (ListenerBase&);
+    void pollAll();
+
+private:
+    struct Member
+    {
+        ListenerBase* listener;
+        const Counter* soleCounter; // null when the listener watches some other number of notifiers
+        std::uint32_t seen;
+    };
+
+    static Member describe (ListenerBase&);
+    std::ptrdiff_t find (const ListenerBase&) const;
+
+    // Locked, because hosts create and destroy plug-in instances on threads of their own. Recursive, so that a
+    // listener's callback may create or destroy listeners of the same pool.
+    juce::CriticalSection lock;
+    std::vector<Member> members;
+    std::ptrdiff_t polling = 0;
+};
+
 /** Polls on the one timer that all listeners of its rate share. */
 template <int rateHz>
 struct Notifier::PooledTimerListener : ListenerBase
 {
-    explicit PooledTimerListener (const Notifiers& notifiers = {}) : ListenerBase (notifiers)
-    {
-        pool->members.add (this);
-    }
+    explicit PooledTimerListener (const Notifiers& notifiers = {}) : ListenerBase (notifiers) { pool->add (*this); }
 
-    ~PooledTimerListener() override { pool->members.remove (this); }
+    ~PooledTimerListener() override { pool->remove (*this); }
 
 private:
-    struct Pool : juce::Timer
+    struct Pool : ListenerPool, juce::Timer
     {
         Pool() { startTimer (1000 / rateHz); }
         ~Pool() override { stopTimer(); }
 
-        void timerCallback() override { members.call (&ListenerBase::poll); }
-
-        // Locked, because hosts create and destroy plug-in instances on threads of their own.
-        juce::ThreadSafeListenerList<ListenerBase> members;
+        void timerCallback() override { pollAll(); }
     };
+
+    void watchesChanged() override { pool->refresh (*this); }
 
     juce::SharedResourcePointer<Pool> pool;
 };
