@@ -77,10 +77,21 @@ struct Program : testing::Test
 
     void press (const juce::String& keys) const { xdotool ("windowactivate --sync " + window + " key " + keys); }
 
+    /** Presses the key in the dialog until it goes: a key that arrives before the dialog has taken the keyboard is
+        lost, which a slow build makes likely. */
     void answer (const juce::String& title, const juce::String& key)
     {
-        xdotool ("windowactivate --sync " + waitForWindow (title) + " key " + key);
-        ASSERT_TRUE (pumpUntil ([&] { return findWindow (title).isEmpty(); })) << title;
+        const auto dialog = waitForWindow (title);
+        const auto gone = [&] { return findWindow (title).isEmpty(); };
+        auto pressed = false;
+
+        for (auto attempt = 0; attempt < 15 && ! pressed; ++attempt)
+        {
+            xdotool ("windowactivate --sync " + dialog + " key " + key);
+            pressed = pumpUntil (gone, std::chrono::seconds (2));
+        }
+
+        ASSERT_TRUE (pressed) << title;
     }
 
     /** Drags one of the global sliders, which a window built here shows where to find. */
