@@ -30,9 +30,10 @@ struct DelayLine
     void read (const Block& delays, Block& output) noexcept;
     void read (float delay, Block& output) noexcept;
 
-private:
+    /** Where a read of up to a block from this slot starts, which may be before slot 0 or wrapped to the end. */
     const float* getSamplesFrom (int slot) noexcept { return getSlots() + (slot < -margin ? slot + length : slot); }
 
+private:
     int length;
     int blockSlot;
     DynArray<float> storage;

@@ -4,6 +4,7 @@
 #include "core/dsp/Interpolation.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace kiv::comb
@@ -57,7 +58,8 @@ struct FourRamps
 struct FourLines
 {
     FourLines (const Lanes<Task>& lanes, DelayLine Waveguide::* line) noexcept
-        : slots (lanes.each ([line] (const Task& task) { return (task.waveguide->*line).getSlots(); })),
+        : lines (lanes.each ([line] (const Task& task) { return &(task.waveguide->*line); })),
+          slots (lanes.each ([line] (const Task& task) { return (task.waveguide->*line).getSlots(); })),
           blocks (lanes.each ([line] (const Task& task) { return (task.waveguide->*line).getBlock(); })),
           blockSlot (lanes.gather ([line] (const Task& task)
                                    { return static_cast<float> ((task.waveguide->*line).getBlockSlot()); })),
@@ -93,6 +95,52 @@ struct FourLines
         return interpolateCubic (y0, y1, y2, y3, delay - whole);
     }
 
+    /** What read gives for each sample of a run, for delays that stay where they are and reach back only to samples
+       written before the run, which is a multiple of four long. Sample i of the block reads with i + ahead written.
+    */
+    void readRun (size_t first, size_t count, int ahead, Float4 delay, InterleavedBlock& delayed) const noexcept
+    {
+        const auto fractions = (delay - trunc (delay)).toArray();
+        std::array<int32_t, Float4::size> wholes;
+        delay.storeInts (wholes.data());
+        std::array<const float*, Float4::size> oldest;
+
+        for (size_t lane = 0; lane < oldest.size(); ++lane)
+            oldest[lane] = lines[lane]->getSamplesFrom (lines[lane]->getBlockSlot() + static_cast<int> (first) + ahead
+                                                        - wholes[lane] - 4);
+
+        // Along time, so that each lane's four points are four loads that need no transposing.
+        for (size_t i = 0; i < count; i += Float4::size)
+        {
+            std::array<Float4, Float4::size> runs;
+
+            for (size_t lane = 0; lane < runs.size(); ++lane)
+            {
+                const auto* from = oldest[lane] + i;
+                runs[lane] = interpolateCubic (Float4::load (from + 3), Float4::load (from + 2),
+                                               Float4::load (from + 1), Float4::load (from), Float4 (fractions[lane]));
+            }
+
+            auto& [a, b, c, d] = runs;
+            transpose (a, b, c, d);
+            std::ranges::copy (runs, delayed.begin() + static_cast<std::ptrdiff_t> (first + i));
+        }
+    }
+
+    void writeRun (size_t first, size_t count, const InterleavedBlock& samples) const noexcept
+    {
+        for (auto i = first; i < first + count; i += Float4::size)
+        {
+            auto a = samples[i], b = samples[i + 1], c = samples[i + 2], d = samples[i + 3];
+            transpose (a, b, c, d);
+            a.store (blocks[0] + i);
+            b.store (blocks[1] + i);
+            c.store (blocks[2] + i);
+            d.store (blocks[3] + i);
+        }
+    }
+
+    std::array<DelayLine*, Float4::size> lines;
     std::array<float*, Float4::size> slots, blocks;
     Float4 blockSlot, length;
 };
@@ -117,10 +165,12 @@ void Waveguide::process (std::span<const Task> tasks) noexcept
         InterleavedBlock signal;
         highPassAndPredelay (lanes, signal);
 
-        if (std::ranges::all_of (lanes, [] (const Task& task) { return task.waveguide->hasSteadyLoop(); }))
-            runLoops<true> (lanes, signal);
-        else
+        if (! std::ranges::all_of (lanes, [] (const Task& task) { return task.waveguide->hasSteadyLoop(); }))
             runLoops<false> (lanes, signal);
+        else if (const auto runLength = getRunLength (lanes); runLength > 0)
+            runLoopsInRuns (lanes, signal, runLength);
+        else
+            runLoops<true> (lanes, signal);
 
         for (const auto& task : lanes)
         {
@@ -192,6 +242,37 @@ bool Waveguide::hasSteadyLoop() const noexcept
            && allpassCoefficient.step == 0.0f;
 }
 
+size_t Waveguide::getRunLength (const Lanes<Task>& lanes) noexcept
+{
+    auto shortest = blockSize;
+
+    for (const auto& task : lanes)
+        shortest = std::min ({ shortest, static_cast<int> (task.waveguide->mainDelay.value),
+                               static_cast<int> (task.waveguide->allpassDelay.value) + 1 });
+
+    return shortest < Float4::size ? 0 : std::bit_floor (static_cast<size_t> (shortest));
+}
+
+template <typename Sample>
+Sample Waveguide::LoopState<Sample>::enter (Sample input, Sample feedbackGain) noexcept
+{
+    const auto entered = input - feedbackGain * feedback;
+    lastBlocked = dcBlockerGain * (entered - lastInput) + dcBlockerPole * lastBlocked;
+    lastInput = entered;
+    return lastBlocked;
+}
+
+template <typename Sample>
+Sample Waveguide::LoopState<Sample>::resonate (Sample delayed, Sample dispersed, const BandCoefficients& coefficients,
+                                               Sample damping, Sample dispersion) noexcept
+{
+    // Inverted here and subtracted on entry, so that it is the harmonics of the pitch that ring.
+    const auto damped = (0.0f - damping) * band.process (delayed, coefficients).bandPass;
+    const auto stored = damped - dispersion * dispersed;
+    feedback = dispersion * stored + dispersed;
+    return stored;
+}
+
 template <bool steady>
 void Waveguide::runLoops (const Lanes<Task>& lanes, const InterleavedBlock& signal) noexcept
 {
@@ -210,23 +291,51 @@ void Waveguide::runLoops (const Lanes<Task>& lanes, const InterleavedBlock& sign
     {
         const auto countBefore = count;
         count += 1.0f;
+        mainLines.write (i, state.enter (signal[i], feedbackGain));
 
-        const auto input = signal[i] - feedbackGain * state.feedback;
-        state.lastBlocked = dcBlockerGain * (input - state.lastInput) + dcBlockerPole * state.lastBlocked;
-        state.lastInput = input;
-        mainLines.write (i, state.lastBlocked);
-
-        // Inverted here and subtracted above, so that it is the harmonics of the pitch that ring. Steady, the division
-        // and the filter's coefficients move out of the loop.
+        // Steady, the division and the filter's coefficients move out of the loop.
         const auto damping = 1.0f / qs.after (count);
         const auto delayed = mainLines.read (count, mainDelays.after (count));
-        const auto damped = (0.0f - damping) * state.band.process (delayed, { frequency, damping }).bandPass;
-
-        const auto dispersion = dispersions.after (count);
         const auto dispersed = allpassLines.read (countBefore, allpassDelays.after (count));
-        const auto stored = damped - dispersion * dispersed;
-        allpassLines.write (i, stored);
-        state.feedback = dispersion * stored + dispersed;
+        const auto dispersion = dispersions.after (count);
+        allpassLines.write (i, state.resonate (delayed, dispersed, { frequency, damping }, damping, dispersion));
+    }
+
+    lanes.scatterFields (state, getLoop);
+}
+
+void Waveguide::runLoopsInRuns (const Lanes<Task>& lanes, const InterleavedBlock& signal, size_t runLength) noexcept
+{
+    const FourLines mainLines (lanes, &Waveguide::mainLine), allpassLines (lanes, &Waveguide::allpassLine);
+    const auto mainDelay = lanes.gather ([] (const Task& task) { return task.waveguide->mainDelay.value; });
+    const auto allpassDelay = lanes.gather ([] (const Task& task) { return task.waveguide->allpassDelay.value; });
+    const auto damping = 1.0f / lanes.gather ([] (const Task& task) { return task.waveguide->dampingQ.value; });
+    const auto dispersion = lanes.gather ([] (const Task& task) { return task.waveguide->allpassCoefficient.value; });
+    const auto feedbackGain = lanes.gather ([] (const Task& task) { return task.coefficients->feedback; });
+    const LoopState<Float4>::BandCoefficients band {
+        lanes.gather ([] (const Task& task) { return task.coefficients->frequency; }), damping
+    };
+
+    const auto getLoop = [] (const Task& task) -> auto& { return task.waveguide->loop; };
+    auto state = lanes.gatherFields<LoopState<Float4>> (getLoop);
+
+    // Each is read into, then overwritten with what goes into its line.
+    InterleavedBlock main, allpass;
+
+    for (size_t first = 0; first < signal.size(); first += runLength)
+    {
+        mainLines.readRun (first, runLength, 1, mainDelay, main);
+        allpassLines.readRun (first, runLength, 0, allpassDelay, allpass);
+
+        for (auto i = first; i < first + runLength; ++i)
+        {
+            const auto delayed = main[i];
+            main[i] = state.enter (signal[i], feedbackGain);
+            allpass[i] = state.resonate (delayed, allpass[i], band, damping, dispersion);
+        }
+
+        mainLines.writeRun (first, runLength, main);
+        allpassLines.writeRun (first, runLength, allpass);
     }
 
     lanes.scatterFields (state, getLoop);
