@@ -127,6 +127,27 @@ struct FourLines
         }
     }
 
+    /** What DelayLine::read gives at delays that stay where they are, for the whole block. */
+    void readLinear (const std::array<float, Float4::size>& delays, InterleavedBlock& delayed) const noexcept
+    {
+        std::array<DelayLine::SteadyRead, Float4::size> reads;
+
+        for (size_t lane = 0; lane < reads.size(); ++lane)
+            reads[lane] = lines[lane]->readSteadily (delays[lane]);
+
+        for (size_t i = 0; i < delayed.size(); i += Float4::size)
+        {
+            std::array<Float4, Float4::size> runs;
+
+            for (size_t lane = 0; lane < runs.size(); ++lane)
+                runs[lane] = reads[lane].fourFrom (i);
+
+            auto& [a, b, c, d] = runs;
+            transpose (a, b, c, d);
+            std::ranges::copy (runs, delayed.begin() + static_cast<std::ptrdiff_t> (i));
+        }
+    }
+
     void writeRun (size_t first, size_t count, const InterleavedBlock& samples) const noexcept
     {
         for (auto i = first; i < first + count; i += Float4::size)
@@ -210,24 +231,25 @@ void Waveguide::highPassAndPredelay (const Lanes<Task>& lanes, InterleavedBlock&
 
     lanes.scatterFields (lowPass, getLowPass);
 
+    const FourLines predelayLines (lanes, &Waveguide::predelayLine);
+    predelayLines.writeRun (0, signal.size(), signal);
+
+    if (std::ranges::all_of (lanes, [] (const Task& task) { return task.waveguide->predelay.step == 0.0f; }))
+        return predelayLines.readLinear (lanes.each ([] (const Task& task) { return task.waveguide->predelay.value; }),
+                                         signal);
+
     FourBlocks blocks;
-    deinterleave (signal, blocks);
 
     for (size_t lane = 0; lane < lanes.size(); ++lane)
-        lanes[lane].waveguide->predelayBlock (blocks[lane]);
+        lanes[lane].waveguide->readGlidingPredelay (blocks[lane]);
 
     const auto last = lanes.size() - 1;
     interleave ({ &blocks[0], &blocks[std::min<size_t> (1, last)], &blocks[std::min<size_t> (2, last)], &blocks[last] },
                 signal);
 }
 
-void Waveguide::predelayBlock (Block& block) noexcept
+void Waveguide::readGlidingPredelay (Block& block) noexcept
 {
-    std::ranges::copy (block, predelayLine.getBlock());
-
-    if (predelay.step == 0.0f)
-        return predelayLine.read (predelay.value, block);
-
     Block delays;
 
     for (size_t i = 0; i < delays.size(); i += Float4::size)
@@ -343,32 +365,40 @@ void Waveguide::runLoopsInRuns (const Lanes<Task>& lanes, const InterleavedBlock
 
 void Waveguide::addTaps (Block& output) noexcept
 {
-    Block mainTap, allpassTap;
-
     if (tapFraction.step == 0.0f && mainDelay.step == 0.0f && allpassDelay.step == 0.0f)
     {
-        mainLine.read (tapFraction.value * mainDelay.value, mainTap);
-        allpassLine.read ((1.0f - tapFraction.value) * allpassDelay.value, allpassTap);
+        const auto mainTap = mainLine.readSteadily (tapFraction.value * mainDelay.value);
+        const auto allpassTap = allpassLine.readSteadily ((1.0f - tapFraction.value) * allpassDelay.value);
+        return addTaps ([&] (size_t i) { return mixTaps (mainTap.fourFrom (i), allpassTap.fourFrom (i), i); }, output);
     }
-    else
-    {
-        Block mainDelays, allpassDelays;
 
-        for (size_t i = 0; i < output.size(); i += Float4::size)
-        {
-            (tapFraction.fourFrom (i) * mainDelay.fourFrom (i)).store (&mainDelays[i]);
-            ((1.0f - tapFraction.fourFrom (i)) * allpassDelay.fourFrom (i)).store (&allpassDelays[i]);
-        }
-
-        mainLine.read (mainDelays, mainTap);
-        allpassLine.read (allpassDelays, allpassTap);
-    }
+    Block mainDelays, allpassDelays, mainTap, allpassTap;
 
     for (size_t i = 0; i < output.size(); i += Float4::size)
-        (Float4::load (&allpassTap[i]) + 2.0f * tapFraction.fourFrom (i) * Float4::load (&mainTap[i]))
-            .store (&allpassTap[i]);
+    {
+        (tapFraction.fourFrom (i) * mainDelay.fourFrom (i)).store (&mainDelays[i]);
+        ((1.0f - tapFraction.fourFrom (i)) * allpassDelay.fourFrom (i)).store (&allpassDelays[i]);
+    }
 
-    outputGain.addMultiplied (allpassTap, output);
+    mainLine.read (mainDelays, mainTap);
+    allpassLine.read (allpassDelays, allpassTap);
+    addTaps ([&] (size_t i) { return mixTaps (Float4::load (&mainTap[i]), Float4::load (&allpassTap[i]), i); }, output);
+}
+
+Float4 Waveguide::mixTaps (Float4 mainTap, Float4 allpassTap, size_t index) const noexcept
+{
+    return allpassTap + 2.0f * tapFraction.fourFrom (index) * mainTap;
+}
+
+template <typename Taps>
+void Waveguide::addTaps (Taps taps, Block& output) noexcept
+{
+    const auto gain = outputGain;
+
+    for (size_t i = 0; i < output.size(); i += Float4::size)
+        (Float4::load (&output[i]) + taps (i) * gain.fourFrom (i)).store (&output[i]);
+
+    outputGain.finishBlock();
 }
 
 void Waveguide::finishBlock (const Coefficients& targets) noexcept

@@ -66,8 +66,13 @@ private:
     /** For a steady loop: the delays are read for a run of samples at a time, along time. */
     static void runLoopsInRuns (const Lanes<Task>&, const InterleavedBlock& signal, size_t runLength) noexcept;
 
-    void predelayBlock (Block&) noexcept;
+    void readGlidingPredelay (Block&) noexcept;
+
     void addTaps (Block& output) noexcept;
+    Float4 mixTaps (Float4 mainTap, Float4 allpassTap, size_t index) const noexcept;
+
+    template <typename Taps>
+    void addTaps (Taps, Block& output) noexcept;
     void finishBlock (const Coefficients&) noexcept;
 
     DelayLine predelayLine, mainLine, allpassLine;
