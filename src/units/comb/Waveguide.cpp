@@ -20,6 +20,12 @@ constexpr float predelayGlideSamples = 32.0f * blockSize;
 
 /** A glide that only ever covers part of the way never arrives; once the rest is this small, the cheaper steady reads
  * take over. */
+/** The output of a waveguide from its two taps. The ramp is a copy, which the output cannot alias. */
+Float4 mixTaps (const Ramp& tapFraction, Float4 mainTap, Float4 allpassTap, size_t index) noexcept
+{
+    return allpassTap + 2.0f * tapFraction.fourFrom (index) * mainTap;
+}
+
 void glide (Ramp& ramp, float target, float glideSamples, float negligible) noexcept
 {
     ramp.aimAt (target, glideSamples);
@@ -176,6 +182,9 @@ Waveguide::Waveguide (float longestPeriodSamples, float longestPredelaySamples, 
 
 void Waveguide::process (std::span<const Task> tasks) noexcept
 {
+    // Made once for all the waveguides, as a Float4 is made zero.
+    LoopBlocks blocks;
+
     for (size_t first = 0; first < tasks.size(); first += Float4::size)
     {
         const Lanes lanes (tasks.subspan (first));
@@ -183,15 +192,14 @@ void Waveguide::process (std::span<const Task> tasks) noexcept
         for (const auto& task : lanes)
             task.waveguide->beginBlock (*task.coefficients, task.weight);
 
-        InterleavedBlock signal;
-        highPassAndPredelay (lanes, signal);
+        highPassAndPredelay (lanes, blocks.signal);
 
         if (! std::ranges::all_of (lanes, [] (const Task& task) { return task.waveguide->hasSteadyLoop(); }))
-            runLoops<false> (lanes, signal);
+            runLoops<false> (lanes, blocks.signal);
         else if (const auto runLength = getRunLength (lanes); runLength > 0)
-            runLoopsInRuns (lanes, signal, runLength);
+            runLoopsInRuns (lanes, blocks, runLength);
         else
-            runLoops<true> (lanes, signal);
+            runLoops<true> (lanes, blocks.signal);
 
         for (const auto& task : lanes)
         {
@@ -326,8 +334,9 @@ void Waveguide::runLoops (const Lanes<Task>& lanes, const InterleavedBlock& sign
     lanes.scatterFields (state, getLoop);
 }
 
-void Waveguide::runLoopsInRuns (const Lanes<Task>& lanes, const InterleavedBlock& signal, size_t runLength) noexcept
+void Waveguide::runLoopsInRuns (const Lanes<Task>& lanes, LoopBlocks& blocks, size_t runLength) noexcept
 {
+    const auto& signal = blocks.signal;
     const FourLines mainLines (lanes, &Waveguide::mainLine), allpassLines (lanes, &Waveguide::allpassLine);
     const auto mainDelay = lanes.gather ([] (const Task& task) { return task.waveguide->mainDelay.value; });
     const auto allpassDelay = lanes.gather ([] (const Task& task) { return task.waveguide->allpassDelay.value; });
@@ -342,7 +351,7 @@ void Waveguide::runLoopsInRuns (const Lanes<Task>& lanes, const InterleavedBlock
     auto state = lanes.gatherFields<LoopState<Float4>> (getLoop);
 
     // Each is read into, then overwritten with what goes into its line.
-    InterleavedBlock main, allpass;
+    auto& [main, allpass] = blocks.runs;
 
     for (size_t first = 0; first < signal.size(); first += runLength)
     {
@@ -369,7 +378,9 @@ void Waveguide::addTaps (Block& output) noexcept
     {
         const auto mainTap = mainLine.readSteadily (tapFraction.value * mainDelay.value);
         const auto allpassTap = allpassLine.readSteadily ((1.0f - tapFraction.value) * allpassDelay.value);
-        return addTaps ([&] (size_t i) { return mixTaps (mainTap.fourFrom (i), allpassTap.fourFrom (i), i); }, output);
+        const auto tap = tapFraction;
+        return addTaps ([&] (size_t i) { return mixTaps (tap, mainTap.fourFrom (i), allpassTap.fourFrom (i), i); },
+                        output);
     }
 
     Block mainDelays, allpassDelays, mainTap, allpassTap;
@@ -382,12 +393,9 @@ void Waveguide::addTaps (Block& output) noexcept
 
     mainLine.read (mainDelays, mainTap);
     allpassLine.read (allpassDelays, allpassTap);
-    addTaps ([&] (size_t i) { return mixTaps (Float4::load (&mainTap[i]), Float4::load (&allpassTap[i]), i); }, output);
-}
-
-Float4 Waveguide::mixTaps (Float4 mainTap, Float4 allpassTap, size_t index) const noexcept
-{
-    return allpassTap + 2.0f * tapFraction.fourFrom (index) * mainTap;
+    const auto tap = tapFraction;
+    addTaps ([&] (size_t i) { return mixTaps (tap, Float4::load (&mainTap[i]), Float4::load (&allpassTap[i]), i); },
+             output);
 }
 
 template <typename Taps>

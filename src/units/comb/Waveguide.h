@@ -63,13 +63,20 @@ private:
     template <bool steady>
     static void runLoops (const Lanes<Task>&, const InterleavedBlock& signal) noexcept;
 
+    struct LoopBlocks
+    {
+        InterleavedBlock signal;
+
+        /** What the main and allpass lines give and are given in a run. */
+        std::array<InterleavedBlock, 2> runs;
+    };
+
     /** For a steady loop: the delays are read for a run of samples at a time, along time. */
-    static void runLoopsInRuns (const Lanes<Task>&, const InterleavedBlock& signal, size_t runLength) noexcept;
+    static void runLoopsInRuns (const Lanes<Task>&, LoopBlocks&, size_t runLength) noexcept;
 
     void readGlidingPredelay (Block&) noexcept;
 
     void addTaps (Block& output) noexcept;
-    Float4 mixTaps (Float4 mainTap, Float4 allpassTap, size_t index) const noexcept;
 
     template <typename Taps>
     void addTaps (Taps, Block& output) noexcept;
