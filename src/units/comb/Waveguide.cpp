@@ -20,12 +20,6 @@ constexpr float predelayGlideSamples = 32.0f * blockSize;
 
 /** A glide that only ever covers part of the way never arrives; once the rest is this small, the cheaper steady reads
  * take over. */
-/** The output of a waveguide from its two taps. The ramp is a copy, which the output cannot alias. */
-Float4 mixTaps (const Ramp& tapFraction, Float4 mainTap, Float4 allpassTap, size_t index) noexcept
-{
-    return allpassTap + 2.0f * tapFraction.fourFrom (index) * mainTap;
-}
-
 void glide (Ramp& ramp, float target, float glideSamples, float negligible) noexcept
 {
     ramp.aimAt (target, glideSamples);
@@ -378,9 +372,8 @@ void Waveguide::addTaps (Block& output) noexcept
     {
         const auto mainTap = mainLine.readSteadily (tapFraction.value * mainDelay.value);
         const auto allpassTap = allpassLine.readSteadily ((1.0f - tapFraction.value) * allpassDelay.value);
-        const auto tap = tapFraction;
-        return addTaps ([&] (size_t i) { return mixTaps (tap, mainTap.fourFrom (i), allpassTap.fourFrom (i), i); },
-                        output);
+        const auto twiceTap = 2.0f * Float4 (tapFraction.value);
+        return addTaps ([&] (size_t i) { return allpassTap.fourFrom (i) + twiceTap * mainTap.fourFrom (i); }, output);
     }
 
     Block mainDelays, allpassDelays, mainTap, allpassTap;
@@ -393,9 +386,10 @@ void Waveguide::addTaps (Block& output) noexcept
 
     mainLine.read (mainDelays, mainTap);
     allpassLine.read (allpassDelays, allpassTap);
+    // A copy, which the output cannot alias.
     const auto tap = tapFraction;
-    addTaps ([&] (size_t i) { return mixTaps (tap, Float4::load (&mainTap[i]), Float4::load (&allpassTap[i]), i); },
-             output);
+    addTaps ([&] (size_t i)
+             { return Float4::load (&allpassTap[i]) + 2.0f * tap.fourFrom (i) * Float4::load (&mainTap[i]); }, output);
 }
 
 template <typename Taps>
@@ -403,8 +397,18 @@ void Waveguide::addTaps (Taps taps, Block& output) noexcept
 {
     const auto gain = outputGain;
 
-    for (size_t i = 0; i < output.size(); i += Float4::size)
-        (Float4::load (&output[i]) + taps (i) * gain.fourFrom (i)).store (&output[i]);
+    if (gain.step == 0.0f)
+    {
+        const Float4 steadyGain = gain.value;
+
+        for (size_t i = 0; i < output.size(); i += Float4::size)
+            (Float4::load (&output[i]) + taps (i) * steadyGain).store (&output[i]);
+    }
+    else
+    {
+        for (size_t i = 0; i < output.size(); i += Float4::size)
+            (Float4::load (&output[i]) + taps (i) * gain.fourFrom (i)).store (&output[i]);
+    }
 
     outputGain.finishBlock();
 }
