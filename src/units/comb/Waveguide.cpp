@@ -54,6 +54,14 @@ struct FourRamps
     Float4 start, step;
 };
 
+/** Turns a run of four samples from each lane into four samples of the lanes side by side. */
+void storeSideBySide (std::array<Float4, Float4::size> runs, InterleavedBlock& destination, size_t index) noexcept
+{
+    auto& [a, b, c, d] = runs;
+    transpose (a, b, c, d);
+    std::ranges::copy (runs, destination.begin() + static_cast<std::ptrdiff_t> (index));
+}
+
 /** The same line of four waveguides. */
 struct FourLines
 {
@@ -121,9 +129,7 @@ struct FourLines
                                                Float4::load (from + 1), Float4::load (from), Float4 (fractions[lane]));
             }
 
-            auto& [a, b, c, d] = runs;
-            transpose (a, b, c, d);
-            std::ranges::copy (runs, delayed.begin() + static_cast<std::ptrdiff_t> (first + i));
+            storeSideBySide (runs, delayed, first + i);
         }
     }
 
@@ -142,9 +148,7 @@ struct FourLines
             for (size_t lane = 0; lane < runs.size(); ++lane)
                 runs[lane] = reads[lane].fourFrom (i);
 
-            auto& [a, b, c, d] = runs;
-            transpose (a, b, c, d);
-            std::ranges::copy (runs, delayed.begin() + static_cast<std::ptrdiff_t> (i));
+            storeSideBySide (runs, delayed, i);
         }
     }
 
