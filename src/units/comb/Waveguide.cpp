@@ -124,9 +124,15 @@ struct FourLines
 
             for (size_t lane = 0; lane < runs.size(); ++lane)
             {
+                // The curve gives a whole delay its sample itself, and delays are often rounded to whole ones.
                 const auto* from = oldest[lane] + i;
-                runs[lane] = interpolateCubic (Float4::load (from + 3), Float4::load (from + 2),
-                                               Float4::load (from + 1), Float4::load (from), Float4 (fractions[lane]));
+
+                if (fractions[lane] == 0.0f)
+                    runs[lane] = Float4::load (from + 2);
+                else
+                    runs[lane] =
+                        interpolateCubic (Float4::load (from + 3), Float4::load (from + 2), Float4::load (from + 1),
+                                          Float4::load (from), Float4 (fractions[lane]));
             }
 
             storeSideBySide (runs, delayed, first + i);
