@@ -13,6 +13,8 @@ struct DisplayValues
     float position = 0.0f;
     float spread = 0.0f;
     float predelaySeconds = 0.0f;
+
+    bool operator== (const DisplayValues&) const = default;
 };
 
 /** What a filter's waveguides aim at during one block. */

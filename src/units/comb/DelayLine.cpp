@@ -1,6 +1,6 @@
 #include "units/comb/DelayLine.h"
 
-#include "core/dsp/Interpolation.h"
+#include "core/dsp/Prefetch.h"
 
 #include <algorithm>
 
@@ -22,6 +22,9 @@ void DelayLine::beginBlock() noexcept
         blockSlot = 0;
         std::copy (storage.end() - margin, storage.end(), storage.begin());
     }
+
+    const auto nextBlockSlot = blockSlot + blockSize == length ? 0 : blockSlot + blockSize;
+    prefetch (getSlots() + nextBlockSlot, blockSize);
 }
 
 void DelayLine::read (const Block& delays, Block& output) noexcept
@@ -36,11 +39,15 @@ void DelayLine::read (const Block& delays, Block& output) noexcept
 
 void DelayLine::read (float delay, Block& output) noexcept
 {
-    const auto whole = static_cast<int> (delay);
-    const Float4 fraction = delay - static_cast<float> (whole);
-    const auto* older = getSamplesFrom (blockSlot - whole - 1);
+    const auto steady = readSteadily (delay);
 
     for (size_t i = 0; i < output.size(); i += Float4::size)
-        interpolateLinear (Float4::load (older + i + 1), Float4::load (older + i), fraction).store (&output[i]);
+        steady.fourFrom (i).store (&output[i]);
+}
+
+DelayLine::SteadyRead DelayLine::readSteadily (float delay) noexcept
+{
+    const auto whole = static_cast<int> (delay);
+    return { getSamplesFrom (blockSlot - whole - 1), delay - static_cast<float> (whole) };
 }
 } // namespace kiv::comb

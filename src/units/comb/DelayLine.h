@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/dsp/Interpolation.h"
 #include "core/dsp/Ramp.h"
 
 namespace kiv::comb
@@ -30,9 +31,24 @@ struct DelayLine
     void read (const Block& delays, Block& output) noexcept;
     void read (float delay, Block& output) noexcept;
 
-private:
+    /** The same read at one delay, four samples at a time, for a loop that does more with them. */
+    struct SteadyRead
+    {
+        Float4 fourFrom (size_t index) const noexcept
+        {
+            return interpolateLinear (Float4::load (older + index + 1), Float4::load (older + index), fraction);
+        }
+
+        const float* older;
+        Float4 fraction;
+    };
+
+    SteadyRead readSteadily (float delay) noexcept;
+
+    /** Where a read of up to a block from this slot starts, which may be before slot 0 or wrapped to the end. */
     const float* getSamplesFrom (int slot) noexcept { return getSlots() + (slot < -margin ? slot + length : slot); }
 
+private:
     int length;
     int blockSlot;
     DynArray<float> storage;

@@ -68,7 +68,13 @@ bool Filter::update() noexcept
     {
         const auto values = readers.read (settings.getControlRate());
         publish (values);
-        coefficients = Coefficients::from (values, settings.sampleRate);
+
+        // Most blocks repeat the last values, and the coefficients take several exponentials.
+        if (values != coefficientValues)
+        {
+            coefficientValues = values;
+            coefficients = Coefficients::from (values, settings.sampleRate);
+        }
     }
 
     return active;

@@ -47,6 +47,7 @@ private:
     bool active = false;
 
     mutable TripleBuffer<std::optional<DisplayValues>> displayValues;
+    std::optional<DisplayValues> coefficientValues;
     Coefficients coefficients;
     DynArray<Waveguide> waveguides;
     DynArray<float> channelWeights;

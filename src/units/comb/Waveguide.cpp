@@ -4,6 +4,7 @@
 #include "core/dsp/Interpolation.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace kiv::comb
@@ -53,11 +54,20 @@ struct FourRamps
     Float4 start, step;
 };
 
+/** Turns a run of four samples from each lane into four samples of the lanes side by side. */
+void storeSideBySide (std::array<Float4, Float4::size> runs, InterleavedBlock& destination, size_t index) noexcept
+{
+    auto& [a, b, c, d] = runs;
+    transpose (a, b, c, d);
+    std::ranges::copy (runs, destination.begin() + static_cast<std::ptrdiff_t> (index));
+}
+
 /** The same line of four waveguides. */
 struct FourLines
 {
     FourLines (const Lanes<Task>& lanes, DelayLine Waveguide::* line) noexcept
-        : slots (lanes.each ([line] (const Task& task) { return (task.waveguide->*line).getSlots(); })),
+        : lines (lanes.each ([line] (const Task& task) { return &(task.waveguide->*line); })),
+          slots (lanes.each ([line] (const Task& task) { return (task.waveguide->*line).getSlots(); })),
           blocks (lanes.each ([line] (const Task& task) { return (task.waveguide->*line).getBlock(); })),
           blockSlot (lanes.gather ([line] (const Task& task)
                                    { return static_cast<float> ((task.waveguide->*line).getBlockSlot()); })),
@@ -93,6 +103,75 @@ struct FourLines
         return interpolateCubic (y0, y1, y2, y3, delay - whole);
     }
 
+    /** What read gives for each sample of a run, for delays that stay where they are and reach back only to samples
+       written before the run, which is a multiple of four long. Sample i of the block reads with i + ahead written.
+    */
+    void readRun (size_t first, size_t count, int ahead, Float4 delay, InterleavedBlock& delayed) const noexcept
+    {
+        const auto fractions = (delay - trunc (delay)).toArray();
+        std::array<int32_t, Float4::size> wholes;
+        delay.storeInts (wholes.data());
+        std::array<const float*, Float4::size> oldest;
+
+        for (size_t lane = 0; lane < oldest.size(); ++lane)
+            oldest[lane] = lines[lane]->getSamplesFrom (lines[lane]->getBlockSlot() + static_cast<int> (first) + ahead
+                                                        - wholes[lane] - 4);
+
+        // Along time, so that each lane's four points are four loads that need no transposing.
+        for (size_t i = 0; i < count; i += Float4::size)
+        {
+            std::array<Float4, Float4::size> runs;
+
+            for (size_t lane = 0; lane < runs.size(); ++lane)
+            {
+                // The curve gives a whole delay its sample itself, and delays are often rounded to whole ones.
+                const auto* from = oldest[lane] + i;
+
+                if (fractions[lane] == 0.0f)
+                    runs[lane] = Float4::load (from + 2);
+                else
+                    runs[lane] =
+                        interpolateCubic (Float4::load (from + 3), Float4::load (from + 2), Float4::load (from + 1),
+                                          Float4::load (from), Float4 (fractions[lane]));
+            }
+
+            storeSideBySide (runs, delayed, first + i);
+        }
+    }
+
+    /** What DelayLine::read gives at delays that stay where they are, for the whole block. */
+    void readLinear (const std::array<float, Float4::size>& delays, InterleavedBlock& delayed) const noexcept
+    {
+        std::array<DelayLine::SteadyRead, Float4::size> reads;
+
+        for (size_t lane = 0; lane < reads.size(); ++lane)
+            reads[lane] = lines[lane]->readSteadily (delays[lane]);
+
+        for (size_t i = 0; i < delayed.size(); i += Float4::size)
+        {
+            std::array<Float4, Float4::size> runs;
+
+            for (size_t lane = 0; lane < runs.size(); ++lane)
+                runs[lane] = reads[lane].fourFrom (i);
+
+            storeSideBySide (runs, delayed, i);
+        }
+    }
+
+    void writeRun (size_t first, size_t count, const InterleavedBlock& samples) const noexcept
+    {
+        for (auto i = first; i < first + count; i += Float4::size)
+        {
+            auto a = samples[i], b = samples[i + 1], c = samples[i + 2], d = samples[i + 3];
+            transpose (a, b, c, d);
+            a.store (blocks[0] + i);
+            b.store (blocks[1] + i);
+            c.store (blocks[2] + i);
+            d.store (blocks[3] + i);
+        }
+    }
+
+    std::array<DelayLine*, Float4::size> lines;
     std::array<float*, Float4::size> slots, blocks;
     Float4 blockSlot, length;
 };
@@ -107,6 +186,9 @@ Waveguide::Waveguide (float longestPeriodSamples, float longestPredelaySamples, 
 
 void Waveguide::process (std::span<const Task> tasks) noexcept
 {
+    // Made once for all the waveguides, as a Float4 is made zero.
+    LoopBlocks blocks;
+
     for (size_t first = 0; first < tasks.size(); first += Float4::size)
     {
         const Lanes lanes (tasks.subspan (first));
@@ -114,13 +196,14 @@ void Waveguide::process (std::span<const Task> tasks) noexcept
         for (const auto& task : lanes)
             task.waveguide->beginBlock (*task.coefficients, task.weight);
 
-        InterleavedBlock signal;
-        highPassAndPredelay (lanes, signal);
+        highPassAndPredelay (lanes, blocks.signal);
 
-        if (std::ranges::all_of (lanes, [] (const Task& task) { return task.waveguide->hasSteadyLoop(); }))
-            runLoops<true> (lanes, signal);
+        if (! std::ranges::all_of (lanes, [] (const Task& task) { return task.waveguide->hasSteadyLoop(); }))
+            runLoops<false> (lanes, blocks.signal);
+        else if (const auto runLength = getRunLength (lanes); runLength > 0)
+            runLoopsInRuns (lanes, blocks, runLength);
         else
-            runLoops<false> (lanes, signal);
+            runLoops<true> (lanes, blocks.signal);
 
         for (const auto& task : lanes)
         {
@@ -160,24 +243,25 @@ void Waveguide::highPassAndPredelay (const Lanes<Task>& lanes, InterleavedBlock&
 
     lanes.scatterFields (lowPass, getLowPass);
 
+    const FourLines predelayLines (lanes, &Waveguide::predelayLine);
+    predelayLines.writeRun (0, signal.size(), signal);
+
+    if (std::ranges::all_of (lanes, [] (const Task& task) { return task.waveguide->predelay.step == 0.0f; }))
+        return predelayLines.readLinear (lanes.each ([] (const Task& task) { return task.waveguide->predelay.value; }),
+                                         signal);
+
     FourBlocks blocks;
-    deinterleave (signal, blocks);
 
     for (size_t lane = 0; lane < lanes.size(); ++lane)
-        lanes[lane].waveguide->predelayBlock (blocks[lane]);
+        lanes[lane].waveguide->readGlidingPredelay (blocks[lane]);
 
     const auto last = lanes.size() - 1;
     interleave ({ &blocks[0], &blocks[std::min<size_t> (1, last)], &blocks[std::min<size_t> (2, last)], &blocks[last] },
                 signal);
 }
 
-void Waveguide::predelayBlock (Block& block) noexcept
+void Waveguide::readGlidingPredelay (Block& block) noexcept
 {
-    std::ranges::copy (block, predelayLine.getBlock());
-
-    if (predelay.step == 0.0f)
-        return predelayLine.read (predelay.value, block);
-
     Block delays;
 
     for (size_t i = 0; i < delays.size(); i += Float4::size)
@@ -190,6 +274,37 @@ bool Waveguide::hasSteadyLoop() const noexcept
 {
     return mainDelay.step == 0.0f && allpassDelay.step == 0.0f && dampingQ.step == 0.0f
            && allpassCoefficient.step == 0.0f;
+}
+
+size_t Waveguide::getRunLength (const Lanes<Task>& lanes) noexcept
+{
+    auto shortest = blockSize;
+
+    for (const auto& task : lanes)
+        shortest = std::min ({ shortest, static_cast<int> (task.waveguide->mainDelay.value),
+                               static_cast<int> (task.waveguide->allpassDelay.value) + 1 });
+
+    return shortest < Float4::size ? 0 : std::bit_floor (static_cast<size_t> (shortest));
+}
+
+template <typename Sample>
+Sample Waveguide::LoopState<Sample>::enter (Sample input, Sample feedbackGain) noexcept
+{
+    const auto entered = input - feedbackGain * feedback;
+    lastBlocked = dcBlockerGain * (entered - lastInput) + dcBlockerPole * lastBlocked;
+    lastInput = entered;
+    return lastBlocked;
+}
+
+template <typename Sample>
+Sample Waveguide::LoopState<Sample>::resonate (Sample delayed, Sample dispersed, const BandCoefficients& coefficients,
+                                               Sample damping, Sample dispersion) noexcept
+{
+    // Inverted here and subtracted on entry, so that it is the harmonics of the pitch that ring.
+    const auto damped = (0.0f - damping) * band.process (delayed, coefficients).bandPass;
+    const auto stored = damped - dispersion * dispersed;
+    feedback = dispersion * stored + dispersed;
+    return stored;
 }
 
 template <bool steady>
@@ -210,23 +325,52 @@ void Waveguide::runLoops (const Lanes<Task>& lanes, const InterleavedBlock& sign
     {
         const auto countBefore = count;
         count += 1.0f;
+        mainLines.write (i, state.enter (signal[i], feedbackGain));
 
-        const auto input = signal[i] - feedbackGain * state.feedback;
-        state.lastBlocked = dcBlockerGain * (input - state.lastInput) + dcBlockerPole * state.lastBlocked;
-        state.lastInput = input;
-        mainLines.write (i, state.lastBlocked);
-
-        // Inverted here and subtracted above, so that it is the harmonics of the pitch that ring. Steady, the division
-        // and the filter's coefficients move out of the loop.
+        // Steady, the division and the filter's coefficients move out of the loop.
         const auto damping = 1.0f / qs.after (count);
         const auto delayed = mainLines.read (count, mainDelays.after (count));
-        const auto damped = (0.0f - damping) * state.band.process (delayed, { frequency, damping }).bandPass;
-
-        const auto dispersion = dispersions.after (count);
         const auto dispersed = allpassLines.read (countBefore, allpassDelays.after (count));
-        const auto stored = damped - dispersion * dispersed;
-        allpassLines.write (i, stored);
-        state.feedback = dispersion * stored + dispersed;
+        const auto dispersion = dispersions.after (count);
+        allpassLines.write (i, state.resonate (delayed, dispersed, { frequency, damping }, damping, dispersion));
+    }
+
+    lanes.scatterFields (state, getLoop);
+}
+
+void Waveguide::runLoopsInRuns (const Lanes<Task>& lanes, LoopBlocks& blocks, size_t runLength) noexcept
+{
+    const auto& signal = blocks.signal;
+    const FourLines mainLines (lanes, &Waveguide::mainLine), allpassLines (lanes, &Waveguide::allpassLine);
+    const auto mainDelay = lanes.gather ([] (const Task& task) { return task.waveguide->mainDelay.value; });
+    const auto allpassDelay = lanes.gather ([] (const Task& task) { return task.waveguide->allpassDelay.value; });
+    const auto damping = 1.0f / lanes.gather ([] (const Task& task) { return task.waveguide->dampingQ.value; });
+    const auto dispersion = lanes.gather ([] (const Task& task) { return task.waveguide->allpassCoefficient.value; });
+    const auto feedbackGain = lanes.gather ([] (const Task& task) { return task.coefficients->feedback; });
+    const LoopState<Float4>::BandCoefficients band {
+        lanes.gather ([] (const Task& task) { return task.coefficients->frequency; }), damping
+    };
+
+    const auto getLoop = [] (const Task& task) -> auto& { return task.waveguide->loop; };
+    auto state = lanes.gatherFields<LoopState<Float4>> (getLoop);
+
+    // Each is read into, then overwritten with what goes into its line.
+    auto& [main, allpass] = blocks.runs;
+
+    for (size_t first = 0; first < signal.size(); first += runLength)
+    {
+        mainLines.readRun (first, runLength, 1, mainDelay, main);
+        allpassLines.readRun (first, runLength, 0, allpassDelay, allpass);
+
+        for (auto i = first; i < first + runLength; ++i)
+        {
+            const auto delayed = main[i];
+            main[i] = state.enter (signal[i], feedbackGain);
+            allpass[i] = state.resonate (delayed, allpass[i], band, damping, dispersion);
+        }
+
+        mainLines.writeRun (first, runLength, main);
+        allpassLines.writeRun (first, runLength, allpass);
     }
 
     lanes.scatterFields (state, getLoop);
@@ -234,32 +378,49 @@ void Waveguide::runLoops (const Lanes<Task>& lanes, const InterleavedBlock& sign
 
 void Waveguide::addTaps (Block& output) noexcept
 {
-    Block mainTap, allpassTap;
-
     if (tapFraction.step == 0.0f && mainDelay.step == 0.0f && allpassDelay.step == 0.0f)
     {
-        mainLine.read (tapFraction.value * mainDelay.value, mainTap);
-        allpassLine.read ((1.0f - tapFraction.value) * allpassDelay.value, allpassTap);
+        const auto mainTap = mainLine.readSteadily (tapFraction.value * mainDelay.value);
+        const auto allpassTap = allpassLine.readSteadily ((1.0f - tapFraction.value) * allpassDelay.value);
+        const auto twiceTap = 2.0f * Float4 (tapFraction.value);
+        return addTaps ([&] (size_t i) { return allpassTap.fourFrom (i) + twiceTap * mainTap.fourFrom (i); }, output);
+    }
+
+    Block mainDelays, allpassDelays, mainTap, allpassTap;
+
+    for (size_t i = 0; i < output.size(); i += Float4::size)
+    {
+        (tapFraction.fourFrom (i) * mainDelay.fourFrom (i)).store (&mainDelays[i]);
+        ((1.0f - tapFraction.fourFrom (i)) * allpassDelay.fourFrom (i)).store (&allpassDelays[i]);
+    }
+
+    mainLine.read (mainDelays, mainTap);
+    allpassLine.read (allpassDelays, allpassTap);
+    // A copy, which the output cannot alias.
+    const auto tap = tapFraction;
+    addTaps ([&] (size_t i)
+             { return Float4::load (&allpassTap[i]) + 2.0f * tap.fourFrom (i) * Float4::load (&mainTap[i]); }, output);
+}
+
+template <typename Taps>
+void Waveguide::addTaps (Taps taps, Block& output) noexcept
+{
+    const auto gain = outputGain;
+
+    if (gain.step == 0.0f)
+    {
+        const Float4 steadyGain = gain.value;
+
+        for (size_t i = 0; i < output.size(); i += Float4::size)
+            (Float4::load (&output[i]) + taps (i) * steadyGain).store (&output[i]);
     }
     else
     {
-        Block mainDelays, allpassDelays;
-
         for (size_t i = 0; i < output.size(); i += Float4::size)
-        {
-            (tapFraction.fourFrom (i) * mainDelay.fourFrom (i)).store (&mainDelays[i]);
-            ((1.0f - tapFraction.fourFrom (i)) * allpassDelay.fourFrom (i)).store (&allpassDelays[i]);
-        }
-
-        mainLine.read (mainDelays, mainTap);
-        allpassLine.read (allpassDelays, allpassTap);
+            (Float4::load (&output[i]) + taps (i) * gain.fourFrom (i)).store (&output[i]);
     }
 
-    for (size_t i = 0; i < output.size(); i += Float4::size)
-        (Float4::load (&allpassTap[i]) + 2.0f * tapFraction.fourFrom (i) * Float4::load (&mainTap[i]))
-            .store (&allpassTap[i]);
-
-    outputGain.addMultiplied (allpassTap, output);
+    outputGain.finishBlock();
 }
 
 void Waveguide::finishBlock (const Coefficients& targets) noexcept

@@ -37,6 +37,15 @@ private:
     template <typename Sample>
     struct LoopState
     {
+        using BandCoefficients = typename StateVariableFilter<Sample>::Coefficients;
+
+        /** Takes the input and returns what the main line is given. */
+        Sample enter (Sample input, Sample feedbackGain) noexcept;
+
+        /** Takes what the main and allpass lines give and returns what the allpass line is given. */
+        Sample resonate (Sample delayed, Sample dispersed, const BandCoefficients&, Sample damping,
+                         Sample dispersion) noexcept;
+
         Sample lastInput = 0.0f, lastBlocked = 0.0f, feedback = 0.0f;
         StateVariableFilter<Sample> band;
     };
@@ -47,11 +56,30 @@ private:
     /** Whether none of the ramps that the loop reads moves in this block. */
     bool hasSteadyLoop() const noexcept;
 
+    /** For steady loops: the longest run of a block, a power of two, in which they read back none of the samples that
+        they write; 0 below four samples. */
+    static size_t getRunLength (const Lanes<Task>&) noexcept;
+
     template <bool steady>
     static void runLoops (const Lanes<Task>&, const InterleavedBlock& signal) noexcept;
 
-    void predelayBlock (Block&) noexcept;
+    struct LoopBlocks
+    {
+        InterleavedBlock signal;
+
+        /** What the main and allpass lines give and are given in a run. */
+        std::array<InterleavedBlock, 2> runs;
+    };
+
+    /** For a steady loop: the delays are read for a run of samples at a time, along time. */
+    static void runLoopsInRuns (const Lanes<Task>&, LoopBlocks&, size_t runLength) noexcept;
+
+    void readGlidingPredelay (Block&) noexcept;
+
     void addTaps (Block& output) noexcept;
+
+    template <typename Taps>
+    void addTaps (Taps, Block& output) noexcept;
     void finishBlock (const Coefficients&) noexcept;
 
     DelayLine predelayLine, mainLine, allpassLine;

@@ -81,13 +81,15 @@ struct PlainWaveguide
 
 TEST (CombWaveguide, MatchesItsPlainFormInEveryLaneSteadyOrMovingAndAcrossTheWrap)
 {
-    // Pitch, decay, gain, damping, inharmonicity, position, spread, predelay. Six of them leave two lanes spare.
+    // Pitch, decay, gain, damping, inharmonicity, position, spread, predelay. Seven of them leave a lane spare. A main
+    // delay of 15.3 samples is one short of reading its own run of 16.
     const std::vector<DisplayValues> settings { { 69.0f, 0.1f, 0, 0, 0, 0, 0, 0 },
                                                 { 43.0f, 0.2f, -6, 0.3f, 1, 0, 0, 0.001f },
                                                 { 43.0f, 0.1f, 0, 0, 0, 1, 0, 0.002f },
                                                 { 81.5f, 0.05f, 3, 1, 0.4f, 0.3f, 0, 0.0003f },
                                                 { 130.0f, 0.01f, 0, 0.1f, 0.9f, 0.6f, 0, 0 },
-                                                { 60.2f, 0, 0, 0.6f, 0.1f, 0.01f, 0, 0.0015f } };
+                                                { 60.2f, 0, 0, 0.6f, 0.1f, 0.01f, 0, 0.0015f },
+                                                { 87.9f, 0.05f, 0, 0.2f, 0, 0.5f, 0, 0.0005f } };
     const auto count = settings.size();
 
     std::vector<Waveguide> waveguides;
