@@ -20,13 +20,10 @@ constexpr Sample interpolateCubic (Sample y0, Sample y1, Sample y2, Sample y3, S
     return ((c3 * fraction + c2) * fraction + c1) * fraction + y1;
 }
 
-/** The same curve as a weight for each sample, for reading many points that share one fraction, or four points at
-    once with a Float4.
-*/
-template <typename Fraction>
+/** The same curve as a weight for each sample, for reading many points that share one fraction. */
 struct CubicWeights
 {
-    constexpr explicit CubicWeights (Fraction t) noexcept
+    constexpr explicit CubicWeights (float t) noexcept
         : w0 (((1.0f - 0.5f * t) * t - 0.5f) * t),
           w1 ((1.5f * t - 2.5f) * t * t + 1.0f),
           w2 (((2.0f - 1.5f * t) * t + 0.5f) * t),
@@ -40,7 +37,7 @@ struct CubicWeights
         return (w0 * y0 + w1 * y1) + (w2 * y2 + w3 * y3);
     }
 
-    Fraction w0, w1, w2, w3;
+    float w0, w1, w2, w3;
 };
 
 /** Rises from 0 to 1 as x does, with no slope at either end. */

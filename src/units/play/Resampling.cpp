@@ -23,7 +23,7 @@ Block traceFractions (FixedPoint position, FixedPoint step) noexcept
     return fractions;
 }
 
-/** The weights of a sample's four neighbours, with its gain folded in, are worked out once for all the channels. */
+/** The places and fractions are worked out once for all the channels. */
 template <size_t numChannels>
 void addChannels (const std::array<const float*, numChannels>& channels, const std::array<float*, numChannels>& outputs,
                   FixedPoint position, FixedPoint step, const Block& gains, size_t count) noexcept
@@ -34,9 +34,7 @@ void addChannels (const std::array<const float*, numChannels>& channels, const s
 
     for (; i + Float4::size <= count; i += Float4::size)
     {
-        const CubicWeights curve (Float4::load (&fractions[i]));
-        const auto gain = Float4::load (&gains[i]);
-        const auto w0 = curve.w0 * gain, w1 = curve.w1 * gain, w2 = curve.w2 * gain, w3 = curve.w3 * gain;
+        const auto fraction = Float4::load (&fractions[i]), gain = Float4::load (&gains[i]);
         const std::array places { nextPlace(), nextPlace(), nextPlace(), nextPlace() };
 
         for (size_t channel = 0; channel < numChannels; ++channel)
@@ -47,21 +45,18 @@ void addChannels (const std::array<const float*, numChannels>& channels, const s
             transpose (y0, y1, y2, y3);
 
             auto* output = outputs[channel] + i;
-            (Float4::load (output) + ((y0 * w0 + y1 * w1) + (y2 * w2 + y3 * w3))).store (output);
+            (Float4::load (output) + interpolateCubic (y0, y1, y2, y3, fraction) * gain).store (output);
         }
     }
 
     for (; i < count; ++i)
     {
-        const CubicWeights curve (fractions[i]);
-        const auto w0 = curve.w0 * gains[i], w1 = curve.w1 * gains[i], w2 = curve.w2 * gains[i],
-                   w3 = curve.w3 * gains[i];
         const auto place = nextPlace();
 
         for (size_t channel = 0; channel < numChannels; ++channel)
         {
             const auto* y = channels[channel] + place;
-            outputs[channel][i] += (y[0] * w0 + y[1] * w1) + (y[2] * w2 + y[3] * w3);
+            outputs[channel][i] += interpolateCubic (y[0], y[1], y[2], y[3], fractions[i]) * gains[i];
         }
     }
 }
