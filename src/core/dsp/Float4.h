@@ -61,6 +61,13 @@ struct Float4
         _MM_TRANSPOSE4_PS (a.lanes, b.lanes, c.lanes, d.lanes);
     }
 
+    /** Splits eight values in a row, those of a first, into the ones at even places and the ones at odd places. */
+    friend void deinterleave (Float4 a, Float4 b, Float4& evens, Float4& odds) noexcept
+    {
+        evens = Float4 (_mm_shuffle_ps (a.lanes, b.lanes, _MM_SHUFFLE (2, 0, 2, 0)));
+        odds = Float4 (_mm_shuffle_ps (a.lanes, b.lanes, _MM_SHUFFLE (3, 1, 3, 1)));
+    }
+
     __m128 lanes;
 #else
     Float4 (float a, float b, float c, float d) noexcept : lanes { a, b, c, d } {}
@@ -113,6 +120,12 @@ struct Float4
         for (size_t row = 1; row < rows.size(); ++row)
             for (size_t column = 0; column < row; ++column)
                 std::swap (rows[row]->lanes[column], rows[column]->lanes[row]);
+    }
+
+    friend void deinterleave (Float4 a, Float4 b, Float4& evens, Float4& odds) noexcept
+    {
+        evens = { a.lanes[0], a.lanes[2], b.lanes[0], b.lanes[2] };
+        odds = { a.lanes[1], a.lanes[3], b.lanes[1], b.lanes[3] };
     }
 
     std::array<float, size> lanes;

@@ -1,5 +1,6 @@
 #include "core/dsp/MinMaxPyramid.h"
 
+#include "core/dsp/Float4.h"
 #include "core/dsp/Prefetch.h"
 
 #include <algorithm>
@@ -10,24 +11,39 @@ namespace
 {
 constexpr size_t chunkSize = blockSize;
 
-MinMax toEntry (float sample) noexcept { return { sample, sample }; }
-
-MinMax toEntry (MinMax entry) noexcept { return entry; }
-
-MinMax merge (MinMax a, MinMax b) noexcept { return { std::min (a.min, b.min), std::max (a.max, b.max) }; }
-
-/** Merges neighbours into the entries of the next level, and returns how many. The output may be the input. */
-template <typename Entry>
-size_t mergePairs (std::span<const Entry> entries, MinMax& newest, bool newestIsUnpaired, MinMax* output) noexcept
+/** Merges neighbours into the entries of the next level, and returns how many. Minima and maxima are kept apart, so
+    that four pairs merge at once; for samples both point at the same values. The outputs may be the inputs.
+*/
+size_t mergePairs (const float* mins, const float* maxs, size_t numEntries, MinMax& newest, bool newestIsUnpaired,
+                   float* mergedMins, float* mergedMaxs) noexcept
 {
-    const auto last = toEntry (entries.back());
+    const MinMax last { mins[numEntries - 1], maxs[numEntries - 1] };
     size_t count = 0;
 
     if (newestIsUnpaired)
-        output[count++] = merge (newest, toEntry (entries.front()));
+    {
+        mergedMins[0] = std::min (newest.min, mins[0]);
+        mergedMaxs[0] = std::max (newest.max, maxs[0]);
+        count = 1;
+    }
 
-    for (auto i = count; i + 1 < entries.size(); i += 2)
-        output[count++] = merge (toEntry (entries[i]), toEntry (entries[i + 1]));
+    auto i = count;
+
+    // The newer value comes first in the vector forms, so that of two equal ones the older stays, as in std::min.
+    for (; i + 2 * Float4::size <= numEntries; i += 2 * Float4::size, count += Float4::size)
+    {
+        Float4 olderMins, newerMins, olderMaxs, newerMaxs;
+        deinterleave (Float4::load (mins + i), Float4::load (mins + i + Float4::size), olderMins, newerMins);
+        deinterleave (Float4::load (maxs + i), Float4::load (maxs + i + Float4::size), olderMaxs, newerMaxs);
+        min (newerMins, olderMins).store (mergedMins + count);
+        max (newerMaxs, olderMaxs).store (mergedMaxs + count);
+    }
+
+    for (; i + 1 < numEntries; i += 2, ++count)
+    {
+        mergedMins[count] = std::min (mins[i], mins[i + 1]);
+        mergedMaxs[count] = std::max (maxs[i], maxs[i + 1]);
+    }
 
     newest = last;
     return count;
@@ -55,20 +71,23 @@ void MinMaxPyramid::push (std::span<const float> samples) noexcept
 
 void MinMaxPyramid::pushChunk (std::span<const float> samples) noexcept
 {
-    std::array<MinMax, chunkSize / 2> merged;
+    std::array<float, chunkSize / 2> mins, maxs;
 
-    const auto feed = [&merged] (Level& level, auto entries)
-    {
-        const auto newestIsUnpaired = level.written % 2 != 0;
-        level.append (entries);
-        level.written += std::ssize (entries);
-        return mergePairs (entries, level.newest, newestIsUnpaired, merged.data());
-    };
-
-    auto count = feed (levels.front(), samples);
+    auto& first = levels.front();
+    const auto firstIsUnpaired = first.written % 2 != 0;
+    first.append (samples);
+    first.written += std::ssize (samples);
+    auto count = mergePairs (samples.data(), samples.data(), samples.size(), first.newest, firstIsUnpaired, mins.data(),
+                             maxs.data());
 
     for (size_t k = 1; k < levels.size() && count > 0; ++k)
-        count = feed (levels[k], std::span<const MinMax> (merged.data(), count));
+    {
+        auto& level = levels[k];
+        const auto newestIsUnpaired = level.written % 2 != 0;
+        level.append (std::span (mins).first (count), std::span (maxs).first (count));
+        level.written += static_cast<int64_t> (count);
+        count = mergePairs (mins.data(), maxs.data(), count, level.newest, newestIsUnpaired, mins.data(), maxs.data());
+    }
 }
 
 void MinMaxPyramid::clear() noexcept
@@ -108,24 +127,25 @@ void MinMaxPyramid::Level::append (std::span<const float> samples) noexcept
     prefetch (&ring[writePosition], std::min (numValues, ring.size() - writePosition));
 }
 
-void MinMaxPyramid::Level::append (std::span<const MinMax> entries) noexcept
+void MinMaxPyramid::Level::append (std::span<const float> mins, std::span<const float> maxs) noexcept
 {
     const std::span ring (values);
-    const auto numValues = 2 * entries.size();
+    const auto numValues = 2 * mins.size();
 
-    while (! entries.empty())
+    while (! mins.empty())
     {
-        const auto run = std::min (entries.size(), (ring.size() - writePosition) / 2);
+        const auto run = std::min (mins.size(), (ring.size() - writePosition) / 2);
         auto* slot = &ring[writePosition];
 
         for (size_t i = 0; i < run; ++i)
         {
-            slot[2 * i].store (entries[i].min, std::memory_order_relaxed);
-            slot[2 * i + 1].store (entries[i].max, std::memory_order_relaxed);
+            slot[2 * i].store (mins[i], std::memory_order_relaxed);
+            slot[2 * i + 1].store (maxs[i], std::memory_order_relaxed);
         }
 
         writePosition = writePosition + 2 * run == ring.size() ? 0 : writePosition + 2 * run;
-        entries = entries.subspan (run);
+        mins = mins.subspan (run);
+        maxs = maxs.subspan (run);
     }
 
     prefetch (&ring[writePosition], std::min (numValues, ring.size() - writePosition));

@@ -58,7 +58,7 @@ private:
     struct Level
     {
         void append (std::span<const float> samples) noexcept;
-        void append (std::span<const MinMax> entries) noexcept;
+        void append (std::span<const float> mins, std::span<const float> maxs) noexcept;
 
         /** Level 0 stores each sample once; the others store minimum and maximum in turn. */
         DynArray<std::atomic<float>> values;

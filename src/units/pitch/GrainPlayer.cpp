@@ -50,15 +50,26 @@ struct ReadPath
         std::fill (levels.begin() + end, levels.begin() + last + 1, 0.0f);
     }
 
-    void addTo (Block& output, const DelayBuffer& ring) const noexcept
+    /** Shares the places, fractions and levels among the channels of a group. */
+    template <size_t numChannels>
+    void addTo (const std::array<Block*, numChannels>& outputs,
+                const std::array<const DelayBuffer*, numChannels>& rings) const noexcept
     {
-        const auto* samples = ring.getSamplesFrom (longestDelay + 3);
+        std::array<const float*, numChannels> samples;
+
+        for (size_t channel = 0; channel < numChannels; ++channel)
+            samples[channel] = rings[channel]->getSamplesFrom (longestDelay + 3);
 
         for (auto i = first; i <= last; i += Float4::size)
         {
-            const auto [y3, y2, y1, y0] = gatherNeighbours (samples, places.data() + i);
-            const auto value = interpolateCubic (y0, y1, y2, y3, Float4::load (fractions.data() + i));
-            (Float4::load (output.data() + i) + value * Float4::load (levels.data() + i)).store (output.data() + i);
+            const auto fraction = Float4::load (fractions.data() + i), level = Float4::load (levels.data() + i);
+
+            for (size_t channel = 0; channel < numChannels; ++channel)
+            {
+                const auto [y3, y2, y1, y0] = gatherNeighbours (samples[channel], places.data() + i);
+                auto* output = outputs[channel]->data() + i;
+                (Float4::load (output) + interpolateCubic (y0, y1, y2, y3, fraction) * level).store (output);
+            }
         }
     }
 
@@ -70,10 +81,27 @@ private:
         const auto begin = static_cast<size_t> (first), end = static_cast<size_t> (last) + 1;
 
         // Two loops, since the fractions need only the low half of the delay and so vectorise on their own.
+#if KIV_USE_SSE2
+        // The whole part of a 32.32 value is its upper half, so picking the halves apart replaces the shift.
+        const auto fourSteps = _mm_set1_epi64x (4 * speed);
+        auto firstPair = _mm_set_epi64x (delay + speed, delay);
+        auto secondPair = _mm_set_epi64x (delay + 3 * speed, delay + 2 * speed);
+        const auto longest = _mm_set1_epi32 (longestDelay);
+
+        for (auto i = begin; i < end; i += Float4::size)
+        {
+            const auto wholes = _mm_castps_si128 (
+                _mm_shuffle_ps (_mm_castsi128_ps (firstPair), _mm_castsi128_ps (secondPair), _MM_SHUFFLE (3, 1, 3, 1)));
+            _mm_storeu_si128 (reinterpret_cast<__m128i*> (&places[i]), _mm_sub_epi32 (longest, wholes));
+            firstPair = _mm_add_epi64 (firstPair, fourSteps);
+            secondPair = _mm_add_epi64 (secondPair, fourSteps);
+        }
+#else
         auto place = delay;
 
         for (auto i = begin; i < end; ++i, place += speed)
             places[i] = longestDelay - wholePart (place);
+#endif
 
         const auto fractionStep = static_cast<uint32_t> (speed);
         auto fraction = static_cast<uint32_t> (delay);
@@ -142,8 +170,13 @@ void GrainPlayer::renderRun (std::span<const DelayBuffer> rings, std::span<Block
     const auto count = std::min (static_cast<uint32_t> (end - start), samplesLeft);
     const ReadPath path (current, start, start + static_cast<int> (count));
 
-    for (size_t channel = 0; channel < rings.size(); ++channel)
-        path.addTo (outputs[channel], rings[channel]);
+    size_t channel = 0;
+
+    for (; channel + 2 <= rings.size(); channel += 2)
+        path.addTo<2> ({ &outputs[channel], &outputs[channel + 1] }, { &rings[channel], &rings[channel + 1] });
+
+    if (channel < rings.size())
+        path.addTo<1> ({ &outputs[channel] }, { &rings[channel] });
 
     current.phase += count * current.step;
     current.delay += count * current.speed;

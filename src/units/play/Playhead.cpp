@@ -206,8 +206,9 @@ void Playhead::addToOutputs (const Source& source, std::span<Block> outputs) noe
         const auto* input = channels[channel].data();
         auto* output = outputs[channel].data();
 
-        for (int i = 0; i < blockSize; ++i)
-            output[i] += input[i] * (weight.at (i) * level.at (i));
+        for (size_t i = 0; i < blockSize; i += Float4::size)
+            (Float4::load (output + i) + Float4::load (input + i) * (weight.fourFrom (i) * level.fourFrom (i)))
+                .store (output + i);
     }
 }
 

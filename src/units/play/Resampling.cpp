@@ -7,50 +7,57 @@ namespace kiv::play
 {
 namespace
 {
-/** The weights of each output sample's four neighbours, with its gain folded in. The channels share them. */
-struct Taps
+/** Where each output sample falls between two source samples. The channels share them. */
+Block traceFractions (FixedPoint position, FixedPoint step) noexcept
 {
-    Taps (FixedPoint position, FixedPoint step, const Block& gains) noexcept
-    {
-        auto fraction = static_cast<uint32_t> (position);
+    Block fractions;
+    auto fraction = static_cast<uint32_t> (position);
 
-        for (size_t i = 0; i < blockSize; ++i, fraction += static_cast<uint32_t> (step))
-        {
-            // Cut to what a float holds, and signed, because only that conversion vectorises.
-            const CubicWeights weights (static_cast<float> (static_cast<int32_t> (fraction >> 8)) * 0x1p-24f);
-            w0[i] = weights.w0 * gains[i];
-            w1[i] = weights.w1 * gains[i];
-            w2[i] = weights.w2 * gains[i];
-            w3[i] = weights.w3 * gains[i];
-        }
+    for (auto& value : fractions)
+    {
+        // Cut to what a float holds, and signed, because only that conversion vectorises.
+        value = static_cast<float> (static_cast<int32_t> (fraction >> 8)) * 0x1p-24f;
+        fraction += static_cast<uint32_t> (step);
     }
 
-    Block w0, w1, w2, w3;
-};
+    return fractions;
+}
 
-void addChannel (const float* samples, FixedPoint position, FixedPoint step, const Taps& taps, float* output,
-                 size_t count) noexcept
+/** The places and fractions are worked out once for all the channels. */
+template <size_t numChannels>
+void addChannels (const std::array<const float*, numChannels>& channels, const std::array<float*, numChannels>& outputs,
+                  FixedPoint position, FixedPoint step, const Block& gains, size_t count) noexcept
 {
-    const auto nextNeighbours = [&] { return samples + (std::exchange (position, position + step) >> 32); };
+    const auto fractions = traceFractions (position, step);
+    const auto nextPlace = [&] { return std::exchange (position, position + step) >> 32; };
     size_t i = 0;
 
     for (; i + Float4::size <= count; i += Float4::size)
     {
-        auto y0 = Float4::load (nextNeighbours());
-        auto y1 = Float4::load (nextNeighbours());
-        auto y2 = Float4::load (nextNeighbours());
-        auto y3 = Float4::load (nextNeighbours());
-        transpose (y0, y1, y2, y3);
+        const auto fraction = Float4::load (&fractions[i]), gain = Float4::load (&gains[i]);
+        const std::array places { nextPlace(), nextPlace(), nextPlace(), nextPlace() };
 
-        const auto value = (y0 * Float4::load (&taps.w0[i]) + y1 * Float4::load (&taps.w1[i]))
-                           + (y2 * Float4::load (&taps.w2[i]) + y3 * Float4::load (&taps.w3[i]));
-        (Float4::load (output + i) + value).store (output + i);
+        for (size_t channel = 0; channel < numChannels; ++channel)
+        {
+            const auto* samples = channels[channel];
+            auto y0 = Float4::load (samples + places[0]), y1 = Float4::load (samples + places[1]);
+            auto y2 = Float4::load (samples + places[2]), y3 = Float4::load (samples + places[3]);
+            transpose (y0, y1, y2, y3);
+
+            auto* output = outputs[channel] + i;
+            (Float4::load (output) + interpolateCubic (y0, y1, y2, y3, fraction) * gain).store (output);
+        }
     }
 
     for (; i < count; ++i)
     {
-        const auto* y = nextNeighbours();
-        output[i] += (y[0] * taps.w0[i] + y[1] * taps.w1[i]) + (y[2] * taps.w2[i] + y[3] * taps.w3[i]);
+        const auto place = nextPlace();
+
+        for (size_t channel = 0; channel < numChannels; ++channel)
+        {
+            const auto* y = channels[channel] + place;
+            outputs[channel][i] += interpolateCubic (y[0], y[1], y[2], y[3], fractions[i]) * gains[i];
+        }
     }
 }
 } // namespace
@@ -58,10 +65,16 @@ void addChannel (const float* samples, FixedPoint position, FixedPoint step, con
 void addResampled (Source& source, FixedPoint position, FixedPoint step, const Block& gains, size_t firstOutput,
                    size_t count) noexcept
 {
-    const Taps taps (position, step, gains);
-    const auto* const* channel = source.samples.getArrayOfReadPointers();
+    const auto* const* channels = source.samples.getArrayOfReadPointers();
+    const auto numChannels = source.scratch.size();
+    const auto output = [&] (size_t channel) { return source.scratch[channel].data() + firstOutput; };
+    size_t channel = 0;
 
-    for (auto& output : source.scratch)
-        addChannel (*channel++, position, step, taps, output.data() + firstOutput, count);
+    for (; channel + 2 <= numChannels; channel += 2)
+        addChannels<2> ({ channels[channel], channels[channel + 1] }, { output (channel), output (channel + 1) },
+                        position, step, gains, count);
+
+    if (channel < numChannels)
+        addChannels<1> ({ channels[channel] }, { output (channel) }, position, step, gains, count);
 }
 } // namespace kiv::play

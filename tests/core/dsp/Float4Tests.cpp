@@ -81,6 +81,12 @@ TEST (Float4, EveryOperationMatchesItsScalarFormInEachLaneAtAnyOffset)
     for (size_t row = 0; row < rows.size(); ++row)
         for (size_t column = 0; column < Float4::size; ++column)
             ASSERT_EQ (rows[row].toArray()[column], float (column * 4 + row)) << row << ", " << column;
+
+    // The first two rows are now 0, 4, 8, 12 and 1, 5, 9, 13.
+    Float4 evens, odds;
+    deinterleave (rows[0], rows[1], evens, odds);
+    ASSERT_EQ (evens.toArray(), (std::array { 0.0f, 8.0f, 1.0f, 9.0f }));
+    ASSERT_EQ (odds.toArray(), (std::array { 4.0f, 12.0f, 5.0f, 13.0f }));
 }
 
 TEST (Float4, BlockLoopsMatchTheirScalarForms)
