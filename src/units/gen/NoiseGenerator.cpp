@@ -86,12 +86,7 @@ void NoiseGenerator::render (std::span<const Task> tasks) noexcept
         const Lanes lanes (tasks.subspan (first));
         InterleavedBlock blend;
         filter (lanes, blend);
-
-        FourBlocks outputs;
-        deinterleave (blend, outputs);
-
-        for (size_t lane = 0; lane < lanes.size(); ++lane)
-            *lanes[lane].output = outputs[lane];
+        deinterleave (blend, lanes.each ([] (const Task& task) { return task.output; }));
     }
 }
 
