@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/dsp/Float4.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -28,6 +30,30 @@ inline float fastSine (uint32_t phase) noexcept
 {
     const auto& entry = sineTable[phase >> 22];
     return entry.value + static_cast<float> (phase & 0x3fffffu) * 0x1p-22f * entry.difference;
+}
+
+/** The sines of four phases, each as fastSine gives it. */
+inline Float4 fastSines (const uint32_t* phases) noexcept
+{
+#if KIV_USE_SSE2
+    const auto bits = _mm_loadu_si128 (reinterpret_cast<const __m128i*> (phases));
+    const Float4 fractions (_mm_cvtepi32_ps (_mm_and_si128 (bits, _mm_set1_epi32 (0x3fffff))));
+
+    // Each entry is a pair of floats: two pairs fill a vector, and shuffles part the values from the differences. An
+    // index has ten bits, so it is the low half of its lane.
+    const auto indices = _mm_srli_epi32 (bits, 22);
+    const auto pair = [] (int index)
+    { return reinterpret_cast<const __m64*> (&sineTable[static_cast<size_t> (index)]); };
+    const auto first = _mm_loadh_pi (_mm_loadl_pi (_mm_setzero_ps(), pair (_mm_extract_epi16 (indices, 0))),
+                                     pair (_mm_extract_epi16 (indices, 2)));
+    const auto second = _mm_loadh_pi (_mm_loadl_pi (_mm_setzero_ps(), pair (_mm_extract_epi16 (indices, 4))),
+                                      pair (_mm_extract_epi16 (indices, 6)));
+    const Float4 values (_mm_shuffle_ps (first, second, _MM_SHUFFLE (2, 0, 2, 0)));
+    const Float4 differences (_mm_shuffle_ps (first, second, _MM_SHUFFLE (3, 1, 3, 1)));
+    return values + fractions * 0x1p-22f * differences;
+#else
+    return { fastSine (phases[0]), fastSine (phases[1]), fastSine (phases[2]), fastSine (phases[3]) };
+#endif
 }
 
 /** 2^x, rounded down to a step of 1/8192 of an octave. */

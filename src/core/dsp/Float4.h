@@ -48,6 +48,9 @@ struct Float4
         return Float4 (_mm_or_ps (_mm_and_ps (mask, ifLess.lanes), _mm_andnot_ps (mask, otherwise.lanes)));
     }
 
+    /** Whether a < b in any lane. */
+    friend bool anyLess (Float4 a, Float4 b) noexcept { return _mm_movemask_ps (_mm_cmplt_ps (a.lanes, b.lanes)) != 0; }
+
     /** Both round towards zero, within the range of an int. */
     friend Float4 trunc (Float4 a) noexcept { return Float4 (_mm_cvtepi32_ps (_mm_cvttps_epi32 (a.lanes))); }
     void storeInts (int32_t* destination) const noexcept
@@ -105,6 +108,15 @@ struct Float4
                 otherwise.lanes[i] = ifLess.lanes[i];
 
         return otherwise;
+    }
+
+    friend bool anyLess (Float4 a, Float4 b) noexcept
+    {
+        for (size_t i = 0; i < size; ++i)
+            if (a.lanes[i] < b.lanes[i])
+                return true;
+
+        return false;
     }
 
     void storeInts (int32_t* destination) const noexcept

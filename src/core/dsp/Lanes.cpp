@@ -20,6 +20,11 @@ void interleave (const std::array<const Block*, Float4::size>& sources, Interlea
 
 void deinterleave (const InterleavedBlock& source, FourBlocks& destinations) noexcept
 {
+    deinterleave (source, { &destinations[0], &destinations[1], &destinations[2], &destinations[3] });
+}
+
+void deinterleave (const InterleavedBlock& source, const std::array<Block*, Float4::size>& destinations) noexcept
+{
     for (size_t i = 0; i < source.size(); i += Float4::size)
     {
         auto a = source[i];
@@ -27,10 +32,10 @@ void deinterleave (const InterleavedBlock& source, FourBlocks& destinations) noe
         auto c = source[i + 2];
         auto d = source[i + 3];
         transpose (a, b, c, d);
-        a.store (&destinations[0][i]);
-        b.store (&destinations[1][i]);
-        c.store (&destinations[2][i]);
-        d.store (&destinations[3][i]);
+        a.store (destinations[0]->data() + i);
+        b.store (destinations[1]->data() + i);
+        c.store (destinations[2]->data() + i);
+        d.store (destinations[3]->data() + i);
     }
 }
 } // namespace kiv

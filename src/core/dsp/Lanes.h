@@ -15,6 +15,9 @@ using InterleavedBlock = Buffer<Float4, blockSize>;
 void interleave (const std::array<const Block*, Float4::size>& sources, InterleavedBlock& destination) noexcept;
 void deinterleave (const InterleavedBlock& source, FourBlocks& destinations) noexcept;
 
+/** The destinations may repeat, for spare lanes that hold the same samples. */
+void deinterleave (const InterleavedBlock& source, const std::array<Block*, Float4::size>& destinations) noexcept;
+
 /** Up to four voices that run side by side in the lanes of a Float4.
 
     Spare lanes repeat the last voice: they compute what it computes, so they may even store it in the same places.

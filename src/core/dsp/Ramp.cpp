@@ -2,24 +2,26 @@
 
 namespace kiv
 {
-// Both work on a copy of the ramp, which the samples cannot alias.
-
 void Ramp::multiply (Block& block) noexcept
 {
-    const auto ramp = *this;
-
-    for (size_t i = 0; i < block.size(); i += Float4::size)
-        (Float4::load (&block[i]) * ramp.fourFrom (i)).store (&block[i]);
+    readInFours (
+        [&] (auto factorsFrom)
+        {
+            for (size_t i = 0; i < block.size(); i += Float4::size)
+                (Float4::load (&block[i]) * factorsFrom (i)).store (&block[i]);
+        });
 
     finishBlock();
 }
 
 void Ramp::addMultiplied (const Block& source, Block& destination) noexcept
 {
-    const auto ramp = *this;
-
-    for (size_t i = 0; i < source.size(); i += Float4::size)
-        (Float4::load (&destination[i]) + Float4::load (&source[i]) * ramp.fourFrom (i)).store (&destination[i]);
+    readInFours (
+        [&] (auto factorsFrom)
+        {
+            for (size_t i = 0; i < source.size(); i += Float4::size)
+                (Float4::load (&destination[i]) + Float4::load (&source[i]) * factorsFrom (i)).store (&destination[i]);
+        });
 
     finishBlock();
 }

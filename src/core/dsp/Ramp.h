@@ -22,6 +22,20 @@ struct Ramp
         return value + (static_cast<float> (static_cast<int> (index)) + Float4 (1.0f, 2.0f, 3.0f, 4.0f)) * step;
     }
 
+    /** Calls the function with a reader of fourFrom. A ramp that stands still through the block reads as a constant,
+        which lets a loop leave out whatever follows from it alone.
+    */
+    template <typename Function>
+    void readInFours (Function function) const noexcept
+    {
+        // Rounding keeps the values in order, so when the ends are equal, so is every value between them. Either
+        // reader holds a copy, which the samples cannot alias.
+        if (const auto first = at (0); first == at (blockSize - 1))
+            function ([constant = Float4 (first)] (size_t) noexcept { return constant; });
+        else
+            function ([ramp = *this] (size_t index) noexcept { return ramp.fourFrom (index); });
+    }
+
     void finishBlock() noexcept { value = at (blockSize - 1); }
 
     /** Multiplies a block by the ramp and finishes the block. */

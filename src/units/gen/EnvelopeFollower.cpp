@@ -65,16 +65,19 @@ void EnvelopeFollower::measure (const Lanes<Task>& lanes, InterleavedBlock& sign
 void EnvelopeFollower::convertToGains (const Block& envelope, const ActualParameters& parameters, Block& gains) noexcept
 {
     amount.aimAt (parameters.followAmount);
-    const auto ramp = amount;
     const auto ducking = parameters.ducking;
 
-    for (size_t i = 0; i < gains.size(); i += Float4::size)
-    {
-        const auto octaves = vectorLog2 (max (Float4::load (&envelope[i]), quietestLevel));
-        const auto depth = ramp.fourFrom (i);
-        (ducking ? min (-duckingDepthDecibels * octavesPerDecibel * depth - octaves, 0.0f) : octaves * depth)
-            .store (&gains[i]);
-    }
+    amount.readInFours (
+        [&] (auto depthsFrom)
+        {
+            for (size_t i = 0; i < gains.size(); i += Float4::size)
+            {
+                const auto octaves = vectorLog2 (max (Float4::load (&envelope[i]), quietestLevel));
+                const auto depth = depthsFrom (i);
+                (ducking ? min (-duckingDepthDecibels * octavesPerDecibel * depth - octaves, 0.0f) : octaves * depth)
+                    .store (&gains[i]);
+            }
+        });
 
     // A loop of its own: together the two series are too long a chain for the processor to overlap.
     for (size_t i = 0; i < gains.size(); i += Float4::size)

@@ -3,6 +3,7 @@
 #include "core/dsp/Channels.h"
 #include "units/gen/Description.h"
 
+#include <cstring>
 #include <random>
 
 namespace kiv::gen
@@ -37,10 +38,22 @@ bool Generator::prepare() noexcept
     fadeTarget = std::clamp (fadeTarget + (active ? fadeIncrement : -fadeIncrement), 0.0f, 1.0f);
 
     if (active)
-        targets = ActualParameters::from (readers.read (settings.getControlRate()), settings.sampleRate);
+        readTargets();
 
     // The last block of a fade is played too, or the sound would stop short of silence.
     return fadeTarget > 0.0f || fade.value > 0.0f;
+}
+
+void Generator::readTargets() noexcept
+{
+    const auto values = readers.read (settings.getControlRate());
+
+    // Most blocks read what the last one did. The targets follow from the values alone, bit for bit.
+    if (lastValues && std::memcmp (&*lastValues, &values, sizeof (values)) == 0)
+        return;
+
+    lastValues = values;
+    targets = ActualParameters::from (values, settings.sampleRate);
 }
 
 void Generator::followSwitch() noexcept
@@ -85,11 +98,15 @@ void Generator::render (std::span<Block> outputs) noexcept
 {
     publishLevel (block.front());
 
-    fade.aimAt (fadeTarget);
-    fade.multiply (block);
-    fade.value = fadeTarget;
+    Block mix;
+    oscillator.finishBlock (mix, targets, noise);
 
-    oscillator.finishBlock (block, targets, noise);
+    fade.aimAt (fadeTarget);
+
+    for (size_t i = 0; i < block.size(); i += Float4::size)
+        (Float4::load (&block[i]) * fade.fourFrom (i) * Float4::load (&mix[i])).store (&block[i]);
+
+    fade.value = fadeTarget;
 
     const auto glideSamples = std::floor (settings.sampleRate * fadeSeconds);
 

@@ -36,6 +36,7 @@ struct Generator : Nocopy
 
 private:
     void followSwitch() noexcept;
+    void readTargets() noexcept;
     void publishLevel (float newLevel) noexcept;
 
     const ProcessorSettings settings;
@@ -46,6 +47,7 @@ private:
     float fadeTarget = 0.0f;
     Ramp fade;
 
+    std::optional<ParameterValues> lastValues;
     ActualParameters targets;
     EnvelopeFollower follower;
     Oscillator oscillator;

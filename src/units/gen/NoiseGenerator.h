@@ -33,9 +33,8 @@ struct NoiseGenerator
     static void render (std::span<const Task>) noexcept;
 
 private:
-    static void filter (const Lanes<Task>&, const InterleavedBlock& white, InterleavedBlock& lowPass,
-                        InterleavedBlock& bandPass) noexcept;
-    void renderWhite (Block&) noexcept;
+    /** Makes the white noise and blends the two responses at the morph. */
+    static void filter (const Lanes<Task>&, InterleavedBlock& blend) noexcept;
     float nextWhite() noexcept;
 
     StateVariableFilter<> band;

@@ -23,11 +23,18 @@ struct SmoothedShape
         correctionOfPrevious.store (&corrections[index]);
     }
 
-    /** Writes the block and returns the sample that is left for the next. */
-    float finish (Block& block, float scale, float offset) const noexcept
+    /** Adds the block to the mix at the gain's ramp, and returns the sample that is left for the next. */
+    float finish (Block& mix, const Ramp& gain, float scale, float offset) const noexcept
     {
-        for (size_t i = 0; i < block.size(); i += Float4::size)
-            ((Float4::load (&ahead[i]) + Float4::load (&corrections[i])) * scale + offset).store (&block[i]);
+        gain.readInFours (
+            [&] (auto gainsFrom)
+            {
+                for (size_t i = 0; i < mix.size(); i += Float4::size)
+                {
+                    const auto sample = (Float4::load (&ahead[i]) + Float4::load (&corrections[i])) * scale + offset;
+                    (Float4::load (&mix[i]) + sample * gainsFrom (i)).store (&mix[i]);
+                }
+            });
 
         return ahead.back();
     }
@@ -71,7 +78,11 @@ void Oscillator::process (Block& block, const ActualParameters& targets) noexcep
     if (const auto task = beginBlock (targets, noiseBlock))
         NoiseGenerator::render ({ &*task, 1 });
 
-    finishBlock (block, targets, noiseBlock);
+    Block mix;
+    finishBlock (mix, targets, noiseBlock);
+
+    for (size_t i = 0; i < block.size(); ++i)
+        block[i] *= mix[i];
 }
 
 std::optional<NoiseGenerator::Task> Oscillator::beginBlock (const ActualParameters& targets, Block& noiseBlock) noexcept
@@ -94,23 +105,23 @@ std::optional<NoiseGenerator::Task> Oscillator::beginBlock (const ActualParamete
                                   &timbres[Waveshape::noise], &noiseBlock };
 }
 
-void Oscillator::finishBlock (Block& block, const ActualParameters& targets, const Block& noiseBlock) noexcept
+void Oscillator::finishBlock (Block& mix, const ActualParameters& targets, const Block& noiseBlock) noexcept
 {
-    Block mix {};
+    mix.fill (0.0f);
+    Block positions;
+
+    if (isAudible (Waveshape::triangle, targets) || isAudible (Waveshape::rectangle, targets))
+        positions = getCyclePositions();
 
     for (size_t shape = 0; shape < numWaveshapes; ++shape)
     {
         if (! isAudible (shape, targets))
             continue;
 
-        Block wave;
-        renderShape (shape, wave, noiseBlock);
-        gains[shape].addMultiplied (wave, mix);
+        addShape (shape, mix, positions, noiseBlock);
+        gains[shape].finishBlock();
         timbres[shape].finishBlock();
     }
-
-    for (size_t i = 0; i < block.size(); ++i)
-        block[i] *= mix[i];
 
     phase += increment * blockSize;
 }
@@ -120,99 +131,129 @@ bool Oscillator::isAudible (size_t shape, const ActualParameters& targets) const
     return std::max (gains[shape].value, targets.gains[shape]) > inaudibleGain;
 }
 
-void Oscillator::renderShape (size_t shape, Block& wave, const Block& noiseBlock) noexcept
+void Oscillator::addShape (size_t shape, Block& mix, const Block& positions, const Block& noiseBlock) noexcept
 {
     switch (shape)
     {
         case Waveshape::sine:
-            return renderSine (wave);
+            return addSine (mix);
         case Waveshape::triangle:
-            return renderTriangle (wave);
+            return addTriangle (mix, positions);
         case Waveshape::rectangle:
-            return renderRectangle (wave);
+            return addRectangle (mix, positions);
         default:
-            wave = noiseBlock;
+            Ramp { gains[Waveshape::noise] }.addMultiplied (noiseBlock, mix);
     }
 }
 
-void Oscillator::renderSine (Block& wave) const noexcept
+void Oscillator::addSine (Block& mix) const noexcept
 {
+    Buffer<uint32_t, blockSize> positions;
     auto position = phase;
 
-    for (auto& sample : wave)
-        sample = fastSine (position += increment);
+    for (auto& sample : positions)
+        sample = position += increment;
 
-    const auto index = timbres[Waveshape::sine];
-
-    if (index.value == 0.0f && index.step == 0.0f)
-        return;
-
-    // Only the fraction of the shift counts, and it fits an int where the whole of it would not.
-    Buffer<int32_t, blockSize> shifts;
-
-    for (size_t i = 0; i < wave.size(); i += Float4::size)
+    if (const auto index = timbres[Waveshape::sine]; index.value != 0.0f || index.step != 0.0f)
     {
-        const auto cycles = Float4::load (&wave[i]) * index.fourFrom (i);
-        ((cycles - trunc (cycles)) * 0x1p27f).storeInts (&shifts[i]);
+        // Only the fraction of the shift counts, and it fits an int where the whole of it would not.
+        Buffer<int32_t, blockSize> shifts;
+
+        index.readInFours (
+            [&] (auto indicesFrom)
+            {
+                for (size_t i = 0; i < shifts.size(); i += Float4::size)
+                {
+                    const auto cycles = fastSines (&positions[i]) * indicesFrom (i);
+                    ((cycles - trunc (cycles)) * 0x1p27f).storeInts (&shifts[i]);
+                }
+            });
+
+        for (size_t i = 0; i < shifts.size(); ++i)
+            positions[i] += 32u * static_cast<uint32_t> (shifts[i]);
     }
 
-    position = phase;
-
-    for (size_t i = 0; i < wave.size(); ++i)
-        wave[i] = fastSine ((position += increment) + 32u * static_cast<uint32_t> (shifts[i]));
+    gains[Waveshape::sine].readInFours (
+        [&] (auto gainsFrom)
+        {
+            for (size_t i = 0; i < mix.size(); i += Float4::size)
+                (Float4::load (&mix[i]) + fastSines (&positions[i]) * gainsFrom (i)).store (&mix[i]);
+        });
 }
 
-void Oscillator::renderTriangle (Block& wave) noexcept
+void Oscillator::addTriangle (Block& mix, const Block& positions) noexcept
 {
-    const auto positions = getCyclePositions();
     const auto duration = getSampleDuration();
     const auto samplesPerCycle = getSamplesPerCycle (duration);
-    const auto breakpoint = timbres[Waveshape::triangle];
     SmoothedShape shape (triangleDelayed);
 
-    for (size_t i = 0; i < wave.size(); i += Float4::size)
+    const auto render = [&] (auto breakpointsFrom)
     {
-        // The ramp lags a rising pitch. A rise shorter than a sample would make the corner's correction dwarf the wave.
-        const auto limited = max (breakpoint.fourFrom (i), duration);
-        const auto peak = whereLess (limited, smallestPhaseStep, 0.0f, limited);
-        const auto rise = 1.0f / max (peak, smallestPhaseStep);
-        const auto fall = 1.0f / (1.0f - peak);
+        for (size_t i = 0; i < mix.size(); i += Float4::size)
+        {
+            // The ramp lags a rising pitch, and a rise shorter than a sample would make the correction dwarf the wave.
+            const auto limited = max (breakpointsFrom (i), duration);
+            const auto peak = whereLess (limited, smallestPhaseStep, 0.0f, limited);
 
-        const auto position = Float4::load (&positions[i]);
-        const auto sinceCorner = whereLess (position, peak, position, position - peak);
-        const auto sharp = whereLess (position, peak, position * rise, 1.0f - sinceCorner * fall);
+            // Both slopes from one division.
+            const auto risingPart = max (peak, smallestPhaseStep);
+            const auto fallingPart = 1.0f - peak;
+            const auto inverseProduct = 1.0f / (risingPart * fallingPart);
+            const auto rise = fallingPart * inverseProduct;
+            const auto fall = risingPart * inverseProduct;
 
-        const auto slopeChange = (rise + fall) * whereLess (position, peak, duration, -duration);
-        const auto bend = whereLess (sinceCorner, duration, slopeChange, 0.0f);
-        const auto distance = min (sinceCorner * samplesPerCycle, 1.0f);
-        shape.set (i, sharp + bend * cornerResidual (distance), bend * cornerResidual (1.0f - distance));
-    }
+            const auto position = Float4::load (&positions[i]);
+            const auto sinceCorner = whereLess (position, peak, position, position - peak);
+            const auto sharp = whereLess (position, peak, position * rise, 1.0f - sinceCorner * fall);
 
-    triangleDelayed = shape.finish (wave, 2.0f, -1.0f);
+            // Most groups of samples hold no corner, and need no smoothing.
+            if (! anyLess (sinceCorner, duration))
+            {
+                shape.set (i, sharp, 0.0f);
+                continue;
+            }
+
+            const auto slopeChange = (rise + fall) * whereLess (position, peak, duration, -duration);
+            const auto bend = whereLess (sinceCorner, duration, slopeChange, 0.0f);
+            const auto distance = min (sinceCorner * samplesPerCycle, 1.0f);
+            shape.set (i, sharp + bend * cornerResidual (distance), bend * cornerResidual (1.0f - distance));
+        }
+    };
+
+    timbres[Waveshape::triangle].readInFours (render);
+    triangleDelayed = shape.finish (mix, gains[Waveshape::triangle], 2.0f, -1.0f);
 }
 
-void Oscillator::renderRectangle (Block& wave) noexcept
+void Oscillator::addRectangle (Block& mix, const Block& positions) noexcept
 {
-    const auto positions = getCyclePositions();
     const auto duration = getSampleDuration();
     const auto samplesPerCycle = getSamplesPerCycle (duration);
-    const auto pulseWidth = timbres[Waveshape::rectangle];
     SmoothedShape shape (rectangleDelayed);
 
-    for (size_t i = 0; i < wave.size(); i += Float4::size)
+    const auto render = [&] (auto widthsFrom)
     {
-        const auto width = pulseWidth.fourFrom (i);
-        const auto position = Float4::load (&positions[i]);
-        const auto side = whereLess (position, width, 1.0f, -1.0f);
-        const auto sinceEdge = whereLess (position, width, position, position - width);
+        for (size_t i = 0; i < mix.size(); i += Float4::size)
+        {
+            const auto width = widthsFrom (i);
+            const auto position = Float4::load (&positions[i]);
+            const auto side = whereLess (position, width, 1.0f, -1.0f);
+            const auto sinceEdge = whereLess (position, width, position, position - width);
 
-        const auto jump = whereLess (sinceEdge, duration, side, 0.0f);
-        const auto distance = min (sinceEdge * samplesPerCycle, 1.0f);
-        const auto rest = 1.0f - distance;
-        shape.set (i, side + (1.0f - rest * rest * jump) - 2.0f * width, distance * distance * jump);
-    }
+            if (! anyLess (sinceEdge, duration))
+            {
+                shape.set (i, side + 1.0f - 2.0f * width, 0.0f);
+                continue;
+            }
 
-    rectangleDelayed = shape.finish (wave, 0.5f, 0.0f);
+            const auto jump = whereLess (sinceEdge, duration, side, 0.0f);
+            const auto distance = min (sinceEdge * samplesPerCycle, 1.0f);
+            const auto rest = 1.0f - distance;
+            shape.set (i, side + (1.0f - rest * rest * jump) - 2.0f * width, distance * distance * jump);
+        }
+    };
+
+    timbres[Waveshape::rectangle].readInFours (render);
+    rectangleDelayed = shape.finish (mix, gains[Waveshape::rectangle], 0.5f, 0.0f);
 }
 
 Block Oscillator::getCyclePositions() const noexcept

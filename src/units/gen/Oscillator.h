@@ -19,17 +19,20 @@ struct Oscillator
     void process (Block&, const ActualParameters& targets) noexcept;
 
     /** The same in two halves, so that the noise of many oscillators can be rendered together in between. The first
-        returns the noise to render into the block given, unless it is silent; the second takes the same block.
+        returns the noise to render into the block given, unless it is silent; the second takes the same block and
+        gives the mix itself, which the caller multiplies by.
     */
     std::optional<NoiseGenerator::Task> beginBlock (const ActualParameters& targets, Block& noiseBlock) noexcept;
-    void finishBlock (Block&, const ActualParameters& targets, const Block& noiseBlock) noexcept;
+    void finishBlock (Block& mix, const ActualParameters& targets, const Block& noiseBlock) noexcept;
 
 private:
     bool isAudible (size_t shape, const ActualParameters&) const noexcept;
-    void renderShape (size_t shape, Block&, const Block& noiseBlock) noexcept;
-    void renderSine (Block&) const noexcept;
-    void renderTriangle (Block&) noexcept;
-    void renderRectangle (Block&) noexcept;
+
+    /** Each adds its shape to the mix at its gain, without finishing the ramps' block. */
+    void addShape (size_t shape, Block& mix, const Block& cyclePositions, const Block& noiseBlock) noexcept;
+    void addSine (Block& mix) const noexcept;
+    void addTriangle (Block& mix, const Block& cyclePositions) noexcept;
+    void addRectangle (Block& mix, const Block& cyclePositions) noexcept;
 
     /** Where each sample of the block falls in the cycle, 0 to 1. */
     Block getCyclePositions() const noexcept;

@@ -126,9 +126,12 @@ void GrainPair::advance (FixedPoint newDelay, float grainLength, const TapeMotio
             const auto elapsed = static_cast<FixedPoint> (i) * fixedOne;
             timeline.newer[i] = now.newer + tapeFraction - elapsed;
             timeline.older[i] = now.older + tapeFraction - elapsed;
+        }
+
+        // A loop of its own, so that it converts four phases at a time rather than two.
+        for (size_t i = 0; i < blockSize; ++i)
             timeline.progress[i] =
                 static_cast<float> (now.phase + static_cast<uint32_t> (i + 1) * phaseStep) * 0x1p-32f;
-        }
 
         now.phase += blockSize * phaseStep;
         now.newer -= blockSize * fixedOne;

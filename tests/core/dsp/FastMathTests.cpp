@@ -26,6 +26,17 @@ TEST (FastMath, ApproximationsStayWithinOneStepOfTheirTables)
         ASSERT_NEAR (fastSine (phase), std::sin (phase * 0x1p-31 * std::numbers::pi), 6.0e-6) << phase;
 }
 
+TEST (FastMath, FourSinesAtOnceAreTheSinesOneAtATime)
+{
+    // The last interval of the table and phases on its steps, where an index or a fraction would be off by one.
+    const std::array<uint32_t, 8> phases { 0u,          0x3fffffu,   0x400000u, 0x7fffffffu,
+                                           0xffc00000u, 0xffffffffu, 12345u,    0x80000001u };
+
+    for (size_t first = 0; first + Float4::size <= phases.size(); ++first)
+        for (size_t lane = 0; lane < Float4::size; ++lane)
+            ASSERT_EQ (fastSines (&phases[first]).toArray()[lane], fastSine (phases[first + lane])) << first + lane;
+}
+
 TEST (FastMath, VectorFunctionsAreAsPreciseAsAFloat)
 {
     for (auto x = -30.0f; x < 30.0f; x += 0.013f)

@@ -64,6 +64,13 @@ TEST (Float4, EveryOperationMatchesItsScalarFormInEachLaneAtAnyOffset)
                     << operation.name << " of " << awkward[first + lane] << " and " << awkward[second + lane];
         }
 
+        auto anyLane = false;
+
+        for (size_t lane = 0; lane < Float4::size; ++lane)
+            anyLane |= awkward[first + lane] < awkward[second + lane];
+
+        ASSERT_EQ (anyLess (a, b), anyLane) << first;
+
         std::array<int32_t, Float4::size> ints;
         a.storeInts (ints.data());
 
