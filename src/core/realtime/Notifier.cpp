@@ -1,5 +1,7 @@
 #include "core/realtime/Notifier.h"
 
+#include "core/dsp/Prefetch.h"
+
 #include <algorithm>
 
 namespace kiv
@@ -109,8 +111,15 @@ void Notifier::ListenerPool::pollAll()
 {
     const juce::ScopedLock scope (lock);
 
+    // The counters lie all over the heap, so those a few members ahead are asked for while this one is read.
+    constexpr std::ptrdiff_t lookAhead = 8;
+
     for (polling = 0; polling < static_cast<std::ptrdiff_t> (members.size()); ++polling)
     {
+        if (const auto ahead = polling + lookAhead; ahead < static_cast<std::ptrdiff_t> (members.size()))
+            if (const auto* counter = members[static_cast<size_t> (ahead)].soleCounter)
+                prefetch (counter, 1);
+
         auto& member = members[static_cast<size_t> (polling)];
 
         if (member.soleCounter != nullptr)
