@@ -1,5 +1,7 @@
 #include "core/realtime/Notifier.h"
 
+#include "core/dsp/Prefetch.h"
+
 #include <algorithm>
 
 namespace kiv
@@ -13,8 +15,10 @@ bool isInView (const juce::Component& component)
         if (! child->isVisible() || area.isEmpty())
             return false;
 
+        // Displays that wait off screen are asked at every frame, so the common case skips the general conversion.
         if (const auto* parent = child->getParentComponent())
-            area = parent->getLocalArea (child, area).getIntersection (parent->getLocalBounds());
+            area = (child->isTransformed() ? parent->getLocalArea (child, area) : area + child->getPosition())
+                       .getIntersection (parent->getLocalBounds());
     }
 
     return true;
@@ -107,18 +111,29 @@ void Notifier::ListenerPool::pollAll()
 {
     const juce::ScopedLock scope (lock);
 
+    // The counters lie all over the heap, so those a few members ahead are asked for while this one is read.
+    constexpr std::ptrdiff_t lookAhead = 8;
+
     for (polling = 0; polling < static_cast<std::ptrdiff_t> (members.size()); ++polling)
     {
+        if (const auto ahead = polling + lookAhead; ahead < static_cast<std::ptrdiff_t> (members.size()))
+            if (const auto* counter = members[static_cast<size_t> (ahead)].soleCounter)
+                prefetch (counter, 1);
+
         auto& member = members[static_cast<size_t> (polling)];
 
         if (member.soleCounter != nullptr)
         {
             const auto count = member.soleCounter->load (std::memory_order_acquire);
 
-            if (count == member.seen)
+            if (count == member.seen || ! member.listener->isReadyToPoll())
                 continue;
 
             member.seen = count;
+        }
+        else if (! member.listener->isRaised() || ! member.listener->isReadyToPoll())
+        {
+            continue;
         }
 
         // May destroy listeners, this one too, and so move the members.
@@ -131,25 +146,162 @@ Notifier::TimerListener::TimerListener (int rateHz, const Notifiers& notifiers) 
     timer.startTimer (std::max (1, 1000 / rateHz));
 }
 
+/** The listeners whose components are in one window, polled on its vertical blank. It lives while it has listeners,
+    and is found by its peer, which may be deleted before it.
+*/
+struct Notifier::GraphicalListener::SharedVBlank final : ListenerPool, juce::ComponentPeer::VBlankListener
+{
+    explicit SharedVBlank (juce::ComponentPeer& shownIn) : peer (&shownIn) {}
+
+    ~SharedVBlank() override
+    {
+        if (juce::ComponentPeer::isValidPeer (peer))
+            peer->removeVBlankListener (this);
+    }
+
+    static SharedVBlank& join (GraphicalListener& listener, juce::ComponentPeer& peer)
+    {
+        auto& all = getAll();
+        auto found = std::ranges::find (all, &peer, [] (const auto& window) { return window->peer; });
+
+        if (found == all.end())
+            found = all.insert (all.end(), std::make_unique<SharedVBlank> (peer));
+
+        // Again each time, since a new peer may take the address of one that was deleted.
+        peer.addVBlankListener (found->get());
+
+        auto& window = **found;
+        window.add (listener);
+        ++window.size;
+        return window;
+    }
+
+    /** Whether it is the window of the peer, which may have taken the place of a deleted one. */
+    bool keepsTo (juce::ComponentPeer& shownIn)
+    {
+        if (peer != &shownIn)
+            return false;
+
+        shownIn.addVBlankListener (this);
+        return true;
+    }
+
+    void leave (GraphicalListener& listener)
+    {
+        remove (listener);
+
+        if (--size == 0 && ! polling)
+            forget();
+    }
+
+    void onVBlank (double) override
+    {
+        polling = true;
+        pollAll();
+        polling = false;
+
+        // The last line, since a poll may have taken the last listener away.
+        if (size == 0)
+            forget();
+    }
+
+private:
+    static std::vector<std::unique_ptr<SharedVBlank>>& getAll()
+    {
+        static std::vector<std::unique_ptr<SharedVBlank>> all;
+        return all;
+    }
+
+    void forget()
+    {
+        auto& all = getAll();
+        all.erase (std::ranges::find (all, this, &std::unique_ptr<SharedVBlank>::get));
+    }
+
+    juce::ComponentPeer* const peer;
+    int size = 0;
+    bool polling = false;
+};
+
+/** Moves the listener from window to window with its component. */
+struct Notifier::GraphicalListener::PeerFollower final : juce::ComponentListener
+{
+    explicit PeerFollower (GraphicalListener& followed) : listener (followed)
+    {
+        listener.owner.addComponentListener (this);
+    }
+
+    ~PeerFollower() override
+    {
+        if (owner != nullptr)
+            owner->removeComponentListener (this);
+    }
+
+    void componentParentHierarchyChanged (juce::Component&) override { listener.followPeer(); }
+
+    void componentBeingDeleted (juce::Component&) override
+    {
+        listener.leaveVBlank();
+        owner = nullptr;
+    }
+
+    GraphicalListener& listener;
+    juce::Component* owner = &listener.owner;
+};
+
 Notifier::GraphicalListener::GraphicalListener (juce::Component* shown, int rateHz, const Notifiers& notifiers)
     : ListenerBase (notifiers),
       owner (*shown),
       intervalMs (static_cast<juce::uint32> (1000 / rateHz)),
-      attachment (shown, [this] { pollWhenDue(); })
+      follower (std::make_unique<PeerFollower> (*this))
 {
+    followPeer();
 }
 
-void Notifier::GraphicalListener::pollWhenDue()
+Notifier::GraphicalListener::~GraphicalListener()
 {
-    const auto nowMs = juce::Time::getMillisecondCounter();
+    follower.reset();
+    leaveVBlank();
+}
 
-    if (nowMs - lastPollMs < intervalMs)
+void Notifier::GraphicalListener::followPeer()
+{
+    auto* peer = owner.getPeer();
+
+    if (vblank != nullptr && peer != nullptr && vblank->keepsTo (*peer))
         return;
 
-    lastPollMs = nowMs;
+    leaveVBlank();
 
-    // The cheaper test first: most displays are still most of the time.
-    if (isRaised() && isInView (owner))
-        poll();
+    if (peer != nullptr)
+        vblank = &SharedVBlank::join (*this, *peer);
+}
+
+void Notifier::GraphicalListener::leaveVBlank()
+{
+    if (auto* left = std::exchange (vblank, nullptr))
+        left->leave (*this);
+}
+
+void Notifier::GraphicalListener::watchesChanged()
+{
+    if (vblank != nullptr)
+        vblank->refresh (*this);
+}
+
+bool Notifier::GraphicalListener::isReadyToPoll()
+{
+    // A listener polled by hand meanwhile has nothing to report, and the poll lets the shared callback catch up with
+    // it.
+    if (! isRaised())
+        return true;
+
+    const auto nowMs = juce::Time::getMillisecondCounter();
+
+    if (nowMs - lastPollMs < intervalMs || ! isInView (owner))
+        return false;
+
+    lastPollMs = nowMs;
+    return true;
 }
 } // namespace kiv

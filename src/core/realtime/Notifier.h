@@ -69,6 +69,9 @@ private:
     /** Lets a pool learn of a notifier added after it took the listener in. */
     virtual void watchesChanged() {}
 
+    /** Asked by a pool once a watched notifier was raised; false leaves the change to be reported later. */
+    virtual bool isReadyToPoll() { return true; }
+
     std::vector<Watch> watches;
 };
 
@@ -81,25 +84,36 @@ private:
     juce::TimedCallback timer { [this] { poll(); } };
 };
 
-/** Whether any of the component is left once every parent has cut it to its own bounds. A window that is only
+/** Whether any of the component is left once every parent has cut it to its own bounds. A vblank that is only
     minimised still counts, since asking the system costs more than the work that it would save. Message thread only.
 */
 bool isInView (const juce::Component&);
 
 /** Polls with the display's refresh, at most at the given rate, while some of the component is in view: in a window,
     and not scrolled away or covered by its parents' edges. What was raised meanwhile is reported once it is back.
+
+    All the listeners of one window share its vertical-blank callback, so that an idle display costs only a look at its
+    counter.
 */
 struct Notifier::GraphicalListener : ListenerBase
 {
     GraphicalListener (juce::Component* owner, int rateHz, const Notifiers& notifiers = {});
+    ~GraphicalListener() override;
 
 private:
-    void pollWhenDue();
+    struct SharedVBlank;
+    struct PeerFollower;
+
+    bool isReadyToPoll() override;
+    void watchesChanged() override;
+    void followPeer();
+    void leaveVBlank();
 
     juce::Component& owner;
     const juce::uint32 intervalMs;
-    juce::uint32 lastPollMs = juce::Time::getMillisecondCounter();
-    juce::VBlankAttachment attachment;
+    juce::uint32 lastPollMs = juce::Time::getMillisecondCounter() - intervalMs;
+    SharedVBlank* vblank = nullptr;
+    std::unique_ptr<PeerFollower> follower;
 };
 
 /** The listeners that share one timer. A listener that watches a single notifier is skipped without touching it while

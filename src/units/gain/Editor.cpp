@@ -25,6 +25,9 @@ Editor::Editor (Processor& processor, const ChannelInfos& channelInfos)
     for (auto* child : std::initializer_list<Component*> { &graduations, &visualization, &gainSlider, &trimSlider,
                                                            &muffleSlider, &distanceSlider })
         addAndMakeVisible (child);
+
+    // At the back, under a display that moves with the signal.
+    graduations.setOpaque (true);
 }
 
 void Editor::showTrim (float decibels)

@@ -24,6 +24,8 @@ WaveformArea::WaveformArea (Processor& processor, const ChannelInfos& channelInf
                          makeCallbacks ({ ids::delayScale, ids::transportSpeed }, [this] { showSpan(); }))
 {
     timeAxis.setStart (0.0f);
+    // It lies at the back and covers the whole area, under a waveform that moves at every frame.
+    timeAxis.setOpaque (true);
     timeAxis.setBufferedToImage (true);
 
     addAndMakeVisible (timeAxis);

@@ -160,7 +160,7 @@ juce::Rectangle<int> CorrelationMeterComponent::drawDots()
 
 void CorrelationMeterComponent::timerCallback()
 {
-    if (! processor.takeNewData() || ! trail.isValid())
+    if (! isInView (*this) || ! processor.takeNewData() || ! trail.isValid())
         return;
 
     recentAreas.push_back (drawDots());

@@ -89,6 +89,10 @@ std::vector<bool> GraduationComponent::findHiddenNumbers() const
 void GraduationComponent::paint (juce::Graphics& g)
 {
     const GraduationLayout layout (*this);
+
+    if (isOpaque())
+        g.fillAll (findColour (juce::ResizableWindow::backgroundColourId));
+
     g.setColour (juce::Colours::white);
     g.setFont (settings.text.getFont());
 

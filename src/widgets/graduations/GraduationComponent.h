@@ -5,7 +5,8 @@
 namespace kiv
 {
 /** One graduated axis: ticks at the multiples of a power of ten, and numbers that never overlap.
-    It draws in white; the owner dims it with setAlpha. Message thread only.
+    It draws in white; the owner dims it with setAlpha. Made opaque it fills the window background under the ticks, so
+    that its cached image is copied rather than blended. Message thread only.
 */
 struct GraduationComponent : juce::Component
 {

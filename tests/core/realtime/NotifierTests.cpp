@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace kiv::test
@@ -122,5 +123,99 @@ TEST (NotifierPooledTimerListener, HearsANotifierAddedAfterItJoined)
     listener.listenTo (second, false);
     second.notify();
     EXPECT_TRUE (pumpUntil ([&] { return calls == 2; }));
+}
+
+namespace
+{
+/** A window of its own on the desktop, holding a few displays that each count the reports of a graphical listener. */
+struct ShownWindow
+{
+    struct Display : juce::Component
+    {
+        explicit Display (Notifier& notifier)
+        {
+            listener.emplace (this, 60, Notifier::ListenerBase::Notifiers { &notifier });
+            listener->onChange = [this] { ++calls; };
+        }
+
+        std::optional<Notifier::GraphicalListener> listener;
+        int calls = 0;
+    };
+
+    explicit ShownWindow (std::array<Notifier, 3>& notifiers)
+    {
+        window.setBounds (0, 0, 300, 100);
+
+        for (auto& notifier : notifiers)
+        {
+            auto& display = *displays.emplace_back (std::make_unique<Display> (notifier));
+            window.addAndMakeVisible (display);
+            display.setBounds (100 * static_cast<int> (displays.size() - 1), 0, 100, 100);
+        }
+
+        window.addToDesktop (0);
+        window.setVisible (true);
+    }
+
+    int callsOf (size_t index) const { return displays[index]->calls; }
+
+    juce::Component window;
+    std::vector<std::unique_ptr<Display>> displays;
+};
+} // namespace
+
+TEST (NotifierGraphicalListener, ReportsWhileInViewAndWhatWasRaisedOnceBack)
+{
+    std::array<Notifier, 3> notifiers;
+    ShownWindow shown (notifiers);
+    ASSERT_TRUE (
+        pumpUntil ([&] { return shown.callsOf (0) == 1 && shown.callsOf (1) == 1 && shown.callsOf (2) == 1; }));
+
+    shown.displays[1]->setVisible (false);
+    shown.displays[2]->setTopLeftPosition (400, 0);
+
+    for (auto& notifier : notifiers)
+        notifier.notify();
+
+    ASSERT_TRUE (pumpUntil ([&] { return shown.callsOf (0) == 2; }));
+    pumpFor (std::chrono::milliseconds (100));
+    EXPECT_EQ (shown.callsOf (1), 1);
+    EXPECT_EQ (shown.callsOf (2), 1);
+
+    shown.displays[1]->setVisible (true);
+    shown.displays[2]->setTopLeftPosition (200, 0);
+    EXPECT_TRUE (pumpUntil ([&] { return shown.callsOf (1) == 2 && shown.callsOf (2) == 2; }));
+    EXPECT_EQ (shown.callsOf (0), 2);
+}
+
+TEST (NotifierGraphicalListener, FollowsItsComponentToAnotherWindowAndMayLeaveDuringAPoll)
+{
+    std::array<Notifier, 3> notifiers;
+    auto first = std::make_unique<ShownWindow> (notifiers);
+    ShownWindow second (notifiers);
+    ASSERT_TRUE (pumpUntil ([&] { return first->callsOf (0) == 1 && second.callsOf (0) == 1; }));
+
+    const auto moved = std::move (first->displays[0]);
+    second.window.addAndMakeVisible (*moved);
+    first.reset();
+
+    // Once moved, it takes two of its new neighbours away.
+    moved->listener->onChange = [&]
+    {
+        ++moved->calls;
+        second.displays[1]->listener.reset();
+        second.displays[2].reset();
+    };
+
+    for (auto& notifier : notifiers)
+        notifier.notify();
+
+    ASSERT_TRUE (pumpUntil ([&] { return moved->calls == 2 && second.callsOf (0) == 2; }));
+
+    for (auto& notifier : notifiers)
+        notifier.notify();
+
+    EXPECT_TRUE (pumpUntil ([&] { return moved->calls == 3 && second.callsOf (0) == 3; }));
+    EXPECT_EQ (second.callsOf (1), 2);
 }
 } // namespace kiv::test
