@@ -31,6 +31,7 @@ void BinGains::compute (const ActualParameters& parameters) noexcept
 
     computedFrom = parameters;
     computed = true;
+
     const auto mix = DryWetMixer::getGains (parameters.mix);
 
     for (auto& channel : channels)
