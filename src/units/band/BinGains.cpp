@@ -6,6 +6,9 @@
 #include "core/dsp/Notes.h"
 #include "core/module/DryWetMixer.h"
 
+#include <algorithm>
+#include <bit>
+
 namespace kiv::band
 {
 BinGains::BinGains (const ProcessorSettings& settings)
@@ -23,6 +26,12 @@ BinGains::BinGains (const ProcessorSettings& settings)
 
 void BinGains::compute (const ActualParameters& parameters) noexcept
 {
+    if (isComputedFrom (parameters))
+        return;
+
+    computedFrom = parameters;
+    computed = true;
+
     const auto mix = DryWetMixer::getGains (parameters.mix);
 
     for (auto& channel : channels)
@@ -47,6 +56,17 @@ void BinGains::compute (const ActualParameters& parameters) noexcept
             if (weights[channel] > 0.0f)
                 addResponse (channels[channel], weights[channel] * amplitude);
     }
+}
+
+bool BinGains::isComputedFrom (const ActualParameters& parameters) const noexcept
+{
+    // Bit for bit, so that a value the comparison would call equal, such as the other zero, still recomputes.
+    const auto bands = std::as_bytes (std::span (parameters.bands).first (static_cast<size_t> (parameters.count)));
+    const auto computedBands =
+        std::as_bytes (std::span (computedFrom.bands).first (static_cast<size_t> (computedFrom.count)));
+
+    return computed && std::bit_cast<uint32_t> (parameters.mix) == std::bit_cast<uint32_t> (computedFrom.mix)
+           && std::ranges::equal (bands, computedBands);
 }
 
 void BinGains::computeResponse (BandOutline outline, float slopeSemitones) noexcept

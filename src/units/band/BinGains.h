@@ -13,6 +13,7 @@ struct BinGains
 
     explicit BinGains (const ProcessorSettings& settings);
 
+    /** Does nothing when the values are those of the last call, which is how most frames find them. */
     void compute (const ActualParameters& parameters) noexcept;
 
     const Row& getRow (size_t channel) const noexcept { return channels[channel].gains; }
@@ -27,6 +28,7 @@ private:
         bool flat = true;
     };
 
+    bool isComputedFrom (const ActualParameters& parameters) const noexcept;
     void computeResponse (BandOutline outline, float slopeSemitones) noexcept;
     void addResponse (Channel& channel, float amplitude) noexcept;
 
@@ -38,5 +40,8 @@ private:
     Row response {};
     DynArray<float> weights;
     DynArray<Channel> channels;
+
+    ActualParameters computedFrom;
+    bool computed = false;
 };
 } // namespace kiv::band

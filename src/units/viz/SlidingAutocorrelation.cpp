@@ -20,13 +20,27 @@ void SlidingAutocorrelation::push (const Block& block) noexcept
     static_assert (windowLength % (blockSize / decimation) == 0);
 
     for (size_t start = 0; start < block.size(); start += decimation)
-        history[oldest++] = decimate (std::span (block).subspan (start, decimation));
+        history[numWritten++ % windowLength] = decimate (std::span (block).subspan (start, decimation));
 
-    oldest %= windowLength;
-
-    std::ranges::rotate_copy (history, history.begin() + static_cast<std::ptrdiff_t> (oldest),
-                              windows.getWriteSlot().begin());
+    bringUpToDate (windows.getWriteSlot());
     windows.publish();
+}
+
+void SlidingAutocorrelation::bringUpToDate (Snapshot& snapshot) const noexcept
+{
+    const auto missing = std::min (numWritten - snapshot.numWritten, uint64_t { windowLength });
+
+    // At most two runs: to the end of the ring, then on from its start.
+    for (auto done = uint64_t { 0 }; done < missing;)
+    {
+        const auto first = static_cast<size_t> ((numWritten - missing + done) % windowLength);
+        const auto count = std::min (static_cast<size_t> (missing - done), windowLength - first);
+        std::copy_n (history.begin() + static_cast<std::ptrdiff_t> (first), count,
+                     snapshot.ring.begin() + static_cast<std::ptrdiff_t> (first));
+        done += count;
+    }
+
+    snapshot.numWritten = numWritten;
 }
 
 int32_t SlidingAutocorrelation::decimate (std::span<const float> group) noexcept
@@ -47,7 +61,9 @@ const SlidingAutocorrelation::Table& SlidingAutocorrelation::read() noexcept
     if (! isFresh())
         return table;
 
-    const auto& window = windows.read();
+    const auto& snapshot = windows.read();
+    const auto oldest = static_cast<std::ptrdiff_t> (snapshot.numWritten % windowLength);
+    std::ranges::rotate_copy (snapshot.ring, snapshot.ring.begin() + oldest, window.begin());
 
     for (size_t lag = 0; lag < table.size(); ++lag)
     {

@@ -39,14 +39,28 @@ struct SlidingAutocorrelation
 private:
     using Window = std::array<int32_t, windowLength>;
 
+    /** A copy of the history as it stood after that many samples. A slot that was handed over lately lacks only the
+        samples since, so the audio thread adds those instead of copying the whole window.
+    */
+    struct Snapshot
+    {
+        Window ring {};
+        uint64_t numWritten = 0;
+    };
+
     int32_t decimate (std::span<const float> group) noexcept;
+    void bringUpToDate (Snapshot&) const noexcept;
 
     /** A cascaded integrator-comb filter. Unsigned, since the integrators are meant to wrap. */
     uint64_t integrator1 = 0, integrator2 = 0, comb1 = 0, comb2 = 0;
 
+    /** A ring: the newest sample was written at numWritten - 1, modulo its length. */
     Window history {};
-    size_t oldest = 0;
-    TripleBuffer<Window> windows;
+    uint64_t numWritten = 0;
+    TripleBuffer<Snapshot> windows;
+
+    /** The reader's copy, from the oldest sample to the newest. */
+    Window window {};
     Table table {};
 };
 } // namespace kiv::viz

@@ -35,5 +35,27 @@ TEST (SlidingAutocorrelation, SumsExactlyThePairsInItsWindow)
     pushConstant (autocorrelation, 0.0f, 97);
     EXPECT_EQ (autocorrelation.read(), SlidingAutocorrelation::Table {});
 }
+
+TEST (SlidingAutocorrelation, AReaderThatWasAwayLongSeesTheSameWindow)
+{
+    // One reader takes every window; the other comes back after pauses shorter and longer than a window.
+    SlidingAutocorrelation everyBlock, now;
+    juce::Random random (5);
+    Block block;
+
+    for (const auto pause : { 0, 1, 2, 5, 40, 95, 96, 97, 300, 3, 0, 150 })
+        for (auto blocksToNextRead = pause; blocksToNextRead >= 0; --blocksToNextRead)
+        {
+            for (auto& sample : block)
+                sample = random.nextFloat() * 2.0f - 1.0f;
+
+            everyBlock.push (block);
+            now.push (block);
+            const auto& expected = everyBlock.read();
+
+            if (blocksToNextRead == 0)
+                ASSERT_EQ (now.read(), expected) << "after a pause of " << pause;
+        }
+}
 } // namespace
 } // namespace kiv::viz
