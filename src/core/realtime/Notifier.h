@@ -159,7 +159,12 @@ private:
         Pool() { startTimer (1000 / rateHz); }
         ~Pool() override { stopTimer(); }
 
-        void timerCallback() override { pollAll(); }
+        void timerCallback() override
+        {
+            // A poll may take the last listener, and with it the pool, away: this keeps the pool until it returns.
+            const juce::SharedResourcePointer<Pool> keepAlive;
+            pollAll();
+        }
     };
 
     void watchesChanged() override { pool->refresh (*this); }

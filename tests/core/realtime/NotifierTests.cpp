@@ -125,6 +125,17 @@ TEST (NotifierPooledTimerListener, HearsANotifierAddedAfterItJoined)
     EXPECT_TRUE (pumpUntil ([&] { return calls == 2; }));
 }
 
+TEST (NotifierPooledTimerListener, TheLastListenerMayLeaveInItsOwnReport)
+{
+    // No other listener has this rate, so the pool goes with this one, in the middle of its poll.
+    Notifier notifier;
+    std::optional<Notifier::PooledTimerListener<50>> listener;
+    listener.emplace (Notifier::ListenerBase::Notifiers { &notifier });
+    listener->onChange = [&] { listener.reset(); };
+
+    EXPECT_TRUE (pumpUntil ([&] { return ! listener.has_value(); }));
+}
+
 namespace
 {
 /** A window of its own on the desktop, holding a few displays that each count the reports of a graphical listener. */
