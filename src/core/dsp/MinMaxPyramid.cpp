@@ -11,6 +11,9 @@ namespace
 {
 constexpr size_t chunkSize = blockSize;
 
+/** Fewer entries than this are cheaper one at a time than with the setup of the vector passes. */
+constexpr size_t fewEntries = 2 * Float4::size;
+
 /** Merges neighbours into the entries of the next level, and returns how many. Minima and maxima are kept apart, so
     that four pairs merge at once; for samples both point at the same values. The outputs may be the inputs.
 */
@@ -83,6 +86,12 @@ void MinMaxPyramid::pushChunk (std::span<const float> samples) noexcept
     for (size_t k = 1; k < levels.size() && count > 0; ++k)
     {
         auto& level = levels[k];
+
+        if (count < fewEntries)
+        {
+            count = level.appendFew (mins.data(), maxs.data(), count);
+            continue;
+        }
         const auto newestIsUnpaired = level.written % 2 != 0;
         level.append (std::span (mins).first (count), std::span (maxs).first (count));
         level.written += static_cast<int64_t> (count);
@@ -149,6 +158,40 @@ void MinMaxPyramid::Level::append (std::span<const float> mins, std::span<const 
     }
 
     prefetch (&ring[writePosition], std::min (numValues, ring.size() - writePosition));
+}
+
+size_t MinMaxPyramid::Level::appendFew (float* mins, float* maxs, size_t count) noexcept
+{
+    // Kept in locals, since the compiler would otherwise reload the members after every store to the ring.
+    auto* const ring = values.data();
+    const auto ringSize = values.size();
+    auto position = writePosition;
+    auto serial = written;
+    auto last = newest;
+    size_t merged = 0;
+
+    for (size_t i = 0; i < count; ++i)
+    {
+        const MinMax entry { mins[i], maxs[i] };
+        ring[position].store (entry.min, std::memory_order_relaxed);
+        ring[position + 1].store (entry.max, std::memory_order_relaxed);
+        position = position + 2 == ringSize ? 0 : position + 2;
+
+        // The older value first, as in the vector passes.
+        if (serial++ % 2 != 0)
+        {
+            mins[merged] = std::min (last.min, entry.min);
+            maxs[merged] = std::max (last.max, entry.max);
+            ++merged;
+        }
+
+        last = entry;
+    }
+
+    writePosition = position;
+    written = serial;
+    newest = last;
+    return merged;
 }
 
 MinMax MinMaxPyramid::View::getEntry (int64_t age) const noexcept

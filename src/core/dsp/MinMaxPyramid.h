@@ -60,6 +60,9 @@ private:
         void append (std::span<const float> samples) noexcept;
         void append (std::span<const float> mins, std::span<const float> maxs) noexcept;
 
+        /** Appends a few entries, and merges them in place as the next level's. Returns how many it merged. */
+        size_t appendFew (float* mins, float* maxs, size_t count) noexcept;
+
         /** Level 0 stores each sample once; the others store minimum and maximum in turn. */
         DynArray<std::atomic<float>> values;
         size_t valuesPerEntry = 0;
