@@ -202,13 +202,21 @@ void Playhead::addToOutputs (const Source& source, std::span<Block> outputs) noe
 
     for (size_t channel = 0; channel < std::min (channels.size(), outputs.size()); ++channel)
     {
-        const auto level = gain, weight = smoothedChannelGains[channel];
         const auto* input = channels[channel].data();
         auto* output = outputs[channel].data();
 
-        for (size_t i = 0; i < blockSize; i += Float4::size)
-            (Float4::load (output + i) + Float4::load (input + i) * (weight.fourFrom (i) * level.fourFrom (i)))
-                .store (output + i);
+        // Both ramps mostly stand still, and then their product is worked out once for the block.
+        gain.readInFours (
+            [&] (auto level)
+            {
+                smoothedChannelGains[channel].readInFours (
+                    [&] (auto weight)
+                    {
+                        for (size_t i = 0; i < blockSize; i += Float4::size)
+                            (Float4::load (output + i) + Float4::load (input + i) * (weight (i) * level (i)))
+                                .store (output + i);
+                    });
+            });
     }
 }
 
