@@ -11,6 +11,12 @@ namespace
 {
 constexpr size_t chunkSize = blockSize;
 
+/** The levels just above the samples are not stored but worked out from the samples when they are read. They would
+    take most of what a push writes, and with that most of its misses in the cache, while displays read few of their
+    entries.
+*/
+constexpr int numDerivedLevels = 2;
+
 /** Fewer entries than this are cheaper one at a time than with the setup of the vector passes. */
 constexpr size_t fewEntries = 2 * Float4::size;
 
@@ -56,14 +62,31 @@ size_t mergePairs (const float* mins, const float* maxs, size_t numEntries, MinM
 MinMaxPyramid::MinMaxPyramid (int size, int numLevels) : levels (static_cast<size_t> (std::max (numLevels, 1)))
 {
     auto capacity = static_cast<size_t> (std::max (size, 1));
+    auto& samples = levels.front();
+    samples.ringEntries = capacity;
 
-    for (auto& level : levels)
+    for (size_t k = 0; k < levels.size(); ++k, capacity = std::max<size_t> (capacity / 2, 1))
     {
+        auto& level = levels[k];
         level.capacity = static_cast<int> (capacity);
-        level.valuesPerEntry = &level == &levels.front() ? 1 : 2;
+
+        if (k == 0)
+            continue;
+
+        // The samples keep the whole of the oldest entry, and of the one that is not complete yet.
+        if (k <= numDerivedLevels)
+        {
+            samples.ringEntries = std::max (samples.ringEntries, ((capacity + 1) << k) - 1);
+            continue;
+        }
+
+        level.valuesPerEntry = 2;
+        level.ringEntries = capacity;
         level.values = DynArray<std::atomic<float>> (capacity * level.valuesPerEntry);
-        capacity = std::max<size_t> (capacity / 2, 1);
     }
+
+    samples.valuesPerEntry = 1;
+    samples.values = DynArray<std::atomic<float>> (samples.ringEntries);
 }
 
 void MinMaxPyramid::push (std::span<const float> samples) noexcept
@@ -92,8 +115,12 @@ void MinMaxPyramid::pushChunk (std::span<const float> samples) noexcept
             count = level.appendFew (mins.data(), maxs.data(), count);
             continue;
         }
+
         const auto newestIsUnpaired = level.written % 2 != 0;
-        level.append (std::span (mins).first (count), std::span (maxs).first (count));
+
+        if (level.isStored())
+            level.append (std::span (mins).first (count), std::span (maxs).first (count));
+
         level.written += static_cast<int64_t> (count);
         count = mergePairs (mins.data(), maxs.data(), count, level.newest, newestIsUnpaired, mins.data(), maxs.data());
     }
@@ -111,6 +138,10 @@ void MinMaxPyramid::clear() noexcept
 MinMaxPyramid::View MinMaxPyramid::getView (int index, FixedPoint originOffset) const noexcept
 {
     const auto& level = levels[static_cast<size_t> (index)];
+
+    if (! level.isStored())
+        return { &levels.front(), level.capacity, level.written, originOffset >> index, index };
+
     return { &level, level.capacity, level.written, originOffset >> index };
 }
 
@@ -173,9 +204,13 @@ size_t MinMaxPyramid::Level::appendFew (float* mins, float* maxs, size_t count) 
     for (size_t i = 0; i < count; ++i)
     {
         const MinMax entry { mins[i], maxs[i] };
-        ring[position].store (entry.min, std::memory_order_relaxed);
-        ring[position + 1].store (entry.max, std::memory_order_relaxed);
-        position = position + 2 == ringSize ? 0 : position + 2;
+
+        if (ringSize > 0)
+        {
+            ring[position].store (entry.min, std::memory_order_relaxed);
+            ring[position + 1].store (entry.max, std::memory_order_relaxed);
+            position = position + 2 == ringSize ? 0 : position + 2;
+        }
 
         // The older value first, as in the vector passes.
         if (serial++ % 2 != 0)
@@ -200,12 +235,22 @@ MinMax MinMaxPyramid::View::getEntry (int64_t age) const noexcept
         return {};
 
     const auto serial = written - 1 - age;
+    return level->read (serial << derivedShift, derivedShift);
+}
 
-    if (serial < level->writtenAtClear.load (std::memory_order_relaxed))
+MinMax MinMaxPyramid::Level::read (int64_t serial, int shift) const noexcept
+{
+    // In the order in which a push merges them, so that a derived entry equals a stored one to the bit.
+    if (shift > 0)
+    {
+        const auto older = read (serial, shift - 1), newer = read (serial + (int64_t { 1 } << (shift - 1)), shift - 1);
+        return { std::min (older.min, newer.min), std::max (older.max, newer.max) };
+    }
+
+    if (serial < writtenAtClear.load (std::memory_order_relaxed))
         return {};
 
-    const auto* entry = &level->values[static_cast<size_t> (serial % capacity) * level->valuesPerEntry];
-    return { entry[0].load (std::memory_order_relaxed),
-             entry[level->valuesPerEntry - 1].load (std::memory_order_relaxed) };
+    const auto* entry = &values[static_cast<size_t> (serial % static_cast<int64_t> (ringEntries)) * valuesPerEntry];
+    return { entry[0].load (std::memory_order_relaxed), entry[valuesPerEntry - 1].load (std::memory_order_relaxed) };
 }
 } // namespace kiv

@@ -38,6 +38,10 @@ public:
 
         /** How many entries before the newest one the picture is anchored. */
         FixedPoint originOffset = 0;
+
+        /** For a level that is worked out from the samples, to which the view then points: its index, the log2 of the
+         * samples in an entry. 0 for a stored level. */
+        int derivedShift = 0;
     };
 
     /** Level k holds size / 2^k entries, and at least one. */
@@ -63,9 +67,17 @@ private:
         /** Appends a few entries, and merges them in place as the next level's. Returns how many it merged. */
         size_t appendFew (float* mins, float* maxs, size_t count) noexcept;
 
-        /** Level 0 stores each sample once; the others store minimum and maximum in turn. */
+        /** The entry with that serial number, or with a shift, the extremes of the 2^shift entries from there on. */
+        MinMax read (int64_t serial, int shift = 0) const noexcept;
+
+        bool isStored() const noexcept { return ! values.empty(); }
+
+        /** Level 0 stores each sample once, and a little more than its capacity for the levels derived from it. Those
+            store nothing, and the others store minimum and maximum in turn.
+        */
         DynArray<std::atomic<float>> values;
         size_t valuesPerEntry = 0;
+        size_t ringEntries = 0;
         int capacity = 0;
         size_t writePosition = 0;
         int64_t written = 0;
