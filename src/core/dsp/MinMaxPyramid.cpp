@@ -11,12 +11,6 @@ namespace
 {
 constexpr size_t chunkSize = blockSize;
 
-/** The levels just above the samples are not stored but worked out from the samples when they are read. They would
-    take most of what a push writes, and with that most of its misses in the cache, while displays read few of their
-    entries.
-*/
-constexpr int numDerivedLevels = 2;
-
 /** Fewer entries than this are cheaper one at a time than with the setup of the vector passes. */
 constexpr size_t fewEntries = 2 * Float4::size;
 
@@ -240,17 +234,32 @@ MinMax MinMaxPyramid::View::getEntry (int64_t age) const noexcept
 
 MinMax MinMaxPyramid::Level::read (int64_t serial, int shift) const noexcept
 {
-    // In the order in which a push merges them, so that a derived entry equals a stored one to the bit.
-    if (shift > 0)
-    {
-        const auto older = read (serial, shift - 1), newer = read (serial + (int64_t { 1 } << (shift - 1)), shift - 1);
-        return { std::min (older.min, newer.min), std::max (older.max, newer.max) };
-    }
+    const auto clearedBefore = writtenAtClear.load (std::memory_order_relaxed);
+    const auto count = size_t { 1 } << shift;
 
-    if (serial < writtenAtClear.load (std::memory_order_relaxed))
+    if (serial + static_cast<int64_t> (count) <= clearedBefore)
         return {};
 
-    const auto* entry = &values[static_cast<size_t> (serial % static_cast<int64_t> (ringEntries)) * valuesPerEntry];
-    return { entry[0].load (std::memory_order_relaxed), entry[valuesPerEntry - 1].load (std::memory_order_relaxed) };
+    const auto numEntries = static_cast<int64_t> (ringEntries);
+    auto position = static_cast<size_t> ((serial % numEntries + numEntries) % numEntries) * valuesPerEntry;
+    std::array<MinMax, size_t { 1 } << numDerivedLevels> entries {};
+
+    for (size_t i = 0; i < count; ++i)
+    {
+        if (serial + static_cast<int64_t> (i) >= clearedBefore)
+            entries[i] = { values[position].load (std::memory_order_relaxed),
+                           values[position + valuesPerEntry - 1].load (std::memory_order_relaxed) };
+
+        position = position + valuesPerEntry == values.size() ? 0 : position + valuesPerEntry;
+    }
+
+    // Neighbours first, the older one on the left, as a push merges them: a derived entry equals a stored one to the
+    // bit.
+    for (auto width = count; width > 1; width /= 2)
+        for (size_t i = 0; i < width / 2; ++i)
+            entries[i] = { std::min (entries[2 * i].min, entries[2 * i + 1].min),
+                           std::max (entries[2 * i].max, entries[2 * i + 1].max) };
+
+    return entries[0];
 }
 } // namespace kiv

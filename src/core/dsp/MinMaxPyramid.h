@@ -59,6 +59,12 @@ public:
     View getView (int level, FixedPoint originOffset = 0) const noexcept;
 
 private:
+    /** The levels just above the samples are not stored but worked out from the samples when they are read. They
+        would take most of what a push writes, and with that most of its misses in the cache, while displays read few
+        of their entries.
+    */
+    static constexpr int numDerivedLevels = 2;
+
     struct Level
     {
         void append (std::span<const float> samples) noexcept;
@@ -67,7 +73,8 @@ private:
         /** Appends a few entries, and merges them in place as the next level's. Returns how many it merged. */
         size_t appendFew (float* mins, float* maxs, size_t count) noexcept;
 
-        /** The entry with that serial number, or with a shift, the extremes of the 2^shift entries from there on. */
+        /** The entry with that serial number, or with a shift up to the number of derived levels, the extremes of the
+         * 2^shift entries from there on. */
         MinMax read (int64_t serial, int shift = 0) const noexcept;
 
         bool isStored() const noexcept { return ! values.empty(); }
