@@ -61,6 +61,10 @@ Filter::Filter (const ProcessorSettings& processorSettings, Document& document, 
 
 bool Filter::update() noexcept
 {
+    // While no parameter moves, the switch and the values stay as they were: nothing to read, show or work out again.
+    if (readers.isSettled())
+        return active;
+
     if (activeParameter.isOn() != active)
         setActive (! active);
 

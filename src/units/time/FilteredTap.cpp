@@ -61,7 +61,9 @@ FilteredTap::FilteredTap (const ProcessorSettings& unitSettings, Document& docum
 
 bool FilteredTap::prepare (float& normalisationSum) noexcept
 {
-    const auto active = isActive();
+    // While no parameter moves, the switch and the state stay as they were.
+    const auto settled = readers.isSettled();
+    const auto active = settled ? wasActive : isActive();
     const auto switched = active != std::exchange (wasActive, active);
 
     if (switched)
@@ -73,7 +75,7 @@ bool FilteredTap::prepare (float& normalisationSum) noexcept
     if (! running)
         return false;
 
-    if (active)
+    if (active && ! settled)
         state = readState();
 
     if (active && switched)
