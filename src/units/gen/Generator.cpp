@@ -77,7 +77,7 @@ void Generator::followSwitch() noexcept
 
 void Generator::chooseChannels (int rank, int numSounding) noexcept
 {
-    computeChannelWeights (channelTargets, rank, numSounding, targets.spread);
+    channelTargets.update (rank, numSounding, targets.spread);
 }
 
 std::optional<EnvelopeFollower::Task> Generator::listen (std::span<const Block> inputs) noexcept

@@ -150,7 +150,7 @@ void FilteredTap::startBlock (int rank, int numRunning, const TapeMotion& tape) 
     // The band's peak gain is q, so this makes the loop's peak gain the feedback setting.
     feedbackGain.aimAt (state.feedback / state.q, rampSamples);
 
-    computeChannelWeights (weights, rank, numRunning, state.spread);
+    weights.update (rank, numRunning, state.spread);
 
     for (size_t channel = 0; channel < channels.size(); ++channel)
         channels[channel].gain.aimAt (weights[channel] * state.gain * level, rampSamples);
