@@ -59,15 +59,21 @@ ModuleDescription describeUnit (const ModuleDescription& type)
 }
 } // namespace
 
+UnitProcessorWrapper::Readers::Readers (Document& document)
+    : ReaderGroup (document),
+      bypass (add (unitIds::bypass)),
+      snapshot (add (unitIds::snapshot)),
+      randomize (add (unitIds::randomize))
+{
+}
+
 UnitProcessorWrapper::UnitProcessorWrapper (const ModuleDescription& type, Globals& globals,
                                             const FileManager& patchFiles, ModulationSources& sources)
     : ModuleProcessorWrapper (describeUnit (type)),
       fileManager (patchFiles),
       unitDocument (makeDocument<UnitDocument> (sources, globals, getDescription())),
       randomizeParameter (unitDocument.getParameter<TriggerParameter<ModulatedParameter>> (unitIds::randomize)),
-      bypassReader (unitDocument, unitIds::bypass),
-      snapshotReader (unitDocument, unitIds::snapshot),
-      randomizeReader (randomizeParameter),
+      readers (unitDocument),
       snapshotController (unitDocument)
 {
     randomizeParameter.onUserPress = [this] { snapshotController.rememberForUndo(); };
@@ -100,17 +106,21 @@ void UnitProcessorWrapper::process (IOBlocks buffers, juce::MidiBuffer& midi)
     const auto randomizePressed = randomizeParameter.takePress();
     unitDocument.stepParameters();
 
-    const auto bypass = bypassReader.readBool (controlRate);
+    // While no parameter moves, the switches read what they did in the last block, and the randomizing wire has no
+    // edge.
+    const auto settled = readers.isSettled();
+    const auto bypass = settled ? wasBypassed : readers.bypass.readBool (controlRate);
 
     if (std::exchange (wasBypassed, bypass) && ! bypass)
         processor->reset();
 
-    const auto selection = snapshotReader.read (controlRate);
+    if (! settled)
+        lastSelection = readers.snapshot.read (controlRate);
 
-    if (takeRandomizingWireEdge (controlRate) || randomizePressed)
+    if ((! settled && takeRandomizingWireEdge (controlRate)) || randomizePressed)
         randomize();
 
-    snapshotController.followSelection (selection, controlRate);
+    snapshotController.followSelection (lastSelection, controlRate);
     bypassCrossfade->process (*processor, bypass, buffers, midi);
 }
 
@@ -118,7 +128,7 @@ bool UnitProcessorWrapper::takeRandomizingWireEdge (float controlRate) noexcept
 {
     // A change of the switch itself is either a press, which is counted as one, or comes from a load or an undo.
     const auto isSet = randomizeParameter.toReal (randomizeParameter.getSmoothedValue()) > 0.0f;
-    const auto isOn = randomizeReader.readBool (controlRate);
+    const auto isOn = readers.randomize.readBool (controlRate);
     const auto switchMoved = std::exchange (randomizeWasSet, isSet) != isSet;
     const auto wasOn = std::exchange (randomizeWasOn, isOn);
     return isOn && ! wasOn && ! switchMoved;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/modulation/Reader.h"
+#include "core/modulation/ReaderGroup.h"
 #include "engine/BypassCrossfade.h"
 #include "engine/TriggerParameter.h"
 #include "engine/UnitSnapshotController.h"
@@ -17,7 +17,7 @@ struct UnitProcessorWrapper final : ModuleProcessorWrapper
 
     UnitDocument& getDocument() override { return unitDocument; }
     UnitSnapshotController& getSnapshotController() noexcept { return snapshotController; }
-    juce::AudioProcessorParameter* getBypassParameter() const override { return &bypassReader.getParameter(); }
+    juce::AudioProcessorParameter* getBypassParameter() const override { return &readers.bypass.getParameter(); }
 
     Error setState (juce::ValueTree state) override;
 
@@ -36,13 +36,22 @@ private:
     juce::File getPatchFile() const override;
     void processorCreated() override;
 
+    /** The switches of every unit, which the wrapper reads itself. */
+    struct Readers : ReaderGroup
+    {
+        explicit Readers (Document&);
+
+        Reader &bypass, &snapshot, &randomize;
+    };
+
     bool takeRandomizingWireEdge (float controlRate) noexcept;
 
     const FileManager& fileManager;
     UnitDocument& unitDocument;
     TriggerParameter<ModulatedParameter>& randomizeParameter;
-    ModulatedParameter::Reader bypassReader, snapshotReader, randomizeReader;
+    Readers readers;
     bool wasBypassed = false, randomizeWasOn = false, randomizeWasSet = false;
+    float lastSelection = 0.0f;
     std::optional<BypassCrossfade> bypassCrossfade;
     UnitSnapshotController snapshotController;
 };

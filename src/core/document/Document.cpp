@@ -195,6 +195,7 @@ void Document::stepParameters() noexcept
     if (! anyParameterAwake.load (std::memory_order_relaxed) || ! anyParameterAwake.exchange (false))
         return;
 
+    noteMove();
     auto anyStillMoving = false;
 
     for (auto* parameter : parameters)

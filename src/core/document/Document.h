@@ -96,6 +96,11 @@ struct Document : Nocopy, protected juce::ValueTree::Listener
     /** Advances every moving parameter by one block. Audio thread. */
     void stepParameters() noexcept;
 
+    /** Grows whenever a parameter is woken and in every block that steps them. While it stands still, every parameter
+        keeps both its value and its smoothed value. Any thread.
+    */
+    uint32_t getMoveCount() const noexcept { return moveCount.load (std::memory_order_acquire); }
+
     void addListener (Listener* listener) { listeners.add (listener); }
     void removeListener (Listener* listener) { listeners.remove (listener); }
 
@@ -140,7 +145,10 @@ private:
     bool modified = false;
     bool exposedToHost = false;
 
+    void noteMove() noexcept { moveCount.fetch_add (1, std::memory_order_release); }
+
     std::atomic<bool> anyParameterAwake { true }, anyValueToStore { false };
+    std::atomic<uint32_t> moveCount { 0 };
     Notifier valuesMoved;
     Notifier::PooledTimerListener<30> valuesMovedListener { { &valuesMoved } };
 

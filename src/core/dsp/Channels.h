@@ -24,4 +24,29 @@ constexpr bool voiceOwnsChannel (int rank, int numVoices, int channel, int numCh
 /** Fills in a voice's weight for each channel: 1 on its own, spread squared on the others, scaled so that the squares
  * sum to 2. */
 void computeChannelWeights (std::span<float> weights, int rank, int numVoices, float spread) noexcept;
+
+/** A voice's weights, worked out again only when its rank, the number of voices or its spread changes. */
+struct ChannelWeights
+{
+    explicit ChannelWeights (size_t numChannels) : weights (numChannels) {}
+
+    void update (int rank, int numVoices, float spread) noexcept
+    {
+        if (rank != lastRank || numVoices != lastNumVoices || spread != lastSpread)
+        {
+            computeChannelWeights (weights, rank, numVoices, spread);
+            lastRank = rank;
+            lastNumVoices = numVoices;
+            lastSpread = spread;
+        }
+    }
+
+    size_t size() const noexcept { return weights.size(); }
+    float operator[] (size_t channel) const noexcept { return weights[channel]; }
+
+private:
+    DynArray<float> weights;
+    int lastRank = -1, lastNumVoices = 0;
+    float lastSpread = 0.0f;
+};
 } // namespace kiv

@@ -20,6 +20,9 @@ ModulatedParameter::Reader::~Reader()
 {
     std::erase (parameter.readers, this);
 
+    if (wiredCount != nullptr && hasInstances)
+        --*wiredCount;
+
     if (active)
         --parameter.activeReaders;
 
@@ -90,16 +93,34 @@ void ModulatedParameter::Reader::attach (Link& link)
     const std::shared_ptr instance = processor->createInstance (link);
     instance->setRunning (active);
     instances.edit ([&] (auto& list) { list.push_back (instance); });
-    hasInstances = true;
+    noteWired (hasInstances.exchange (true));
 }
 
 void ModulatedParameter::Reader::detach (Link& link)
 {
+    const bool wasWired = hasInstances;
+
     instances.edit (
         [&] (auto& list)
         {
             std::erase_if (list, [&] (const auto& instance) { return &instance->link == &link; });
             hasInstances = ! list.empty();
         });
+
+    noteWired (wasWired);
+}
+
+void ModulatedParameter::Reader::countWiresIn (std::atomic<int>& count) noexcept
+{
+    wiredCount = &count;
+
+    if (hasInstances)
+        ++count;
+}
+
+void ModulatedParameter::Reader::noteWired (bool wasWired) noexcept
+{
+    if (wiredCount != nullptr && wasWired != hasInstances)
+        *wiredCount += hasInstances ? 1 : -1;
 }
 } // namespace kiv

@@ -44,6 +44,9 @@ struct ModulatedParameter::Reader : Nocopy
     float getLastValue() const noexcept { return lastValue; }
     ModulatedParameter& getParameter() const noexcept { return parameter; }
 
+    /** Keeps the count up to date with whether any wire moves this reader. Message thread, once. */
+    void countWiresIn (std::atomic<int>& count) noexcept;
+
 private:
     friend struct ModulatedParameter;
 
@@ -52,8 +55,10 @@ private:
     void changeActivity (bool shouldBeActive) noexcept;
     void attach (Link& link);
     void detach (Link& link);
+    void noteWired (bool wasWired) noexcept;
 
     ModulatedParameter& parameter;
+    std::atomic<int>* wiredCount = nullptr;
     float lastPosition = noValue;
     RTValue<float> lastValue { noValue };
     RTValue<bool> active { true }, hasInstances { false };

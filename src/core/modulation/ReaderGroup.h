@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <list>
+#include <optional>
 
 namespace kiv
 {
@@ -20,12 +21,33 @@ struct ReaderGroup : Nocopy
     void setActive (bool shouldBeActive) noexcept
     {
         if (std::exchange (active, shouldBeActive) != shouldBeActive)
+        {
             for (auto& reader : readers)
                 reader.setActive (shouldBeActive);
+
+            lastMoveCount.reset();
+        }
+    }
+
+    /** Whether every reader would read just what it did when this was last asked: no parameter of the document has
+        moved since, no wire moves any of them, and the group was not switched. A group that asks in each block can
+        then keep what it read instead of reading again, which saves a trip to each reader and each parameter. Audio
+        thread.
+    */
+    bool isSettled() noexcept
+    {
+        const auto moveCount = document.getMoveCount();
+        return std::exchange (lastMoveCount, moveCount) == moveCount
+               && wiredCount.load (std::memory_order_relaxed) == 0;
     }
 
 protected:
-    Reader& add (const juce::Identifier& id) { return readers.emplace_back (document, id); }
+    Reader& add (const juce::Identifier& id)
+    {
+        auto& reader = readers.emplace_back (document, id);
+        reader.countWiresIn (wiredCount);
+        return reader;
+    }
 
     /** A reader for each identifier, in the same order. */
     template <size_t size>
@@ -41,7 +63,11 @@ protected:
 
 private:
     Document& document;
+
+    /** How many readers a wire moves. Before the readers, which update it as they go. */
+    std::atomic<int> wiredCount { 0 };
     std::list<Reader> readers;
     bool active = true;
+    std::optional<uint32_t> lastMoveCount;
 };
 } // namespace kiv

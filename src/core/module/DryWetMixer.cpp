@@ -20,6 +20,23 @@ void DryWetMixer::blend (IOBlocks::View outputs) noexcept
     const auto start = std::exchange (previousMix, mix).value_or (mix);
     const auto increment = (mix - start) / blockSize;
 
+    // Mostly the mix stands still, and the same two gains serve for the whole block.
+    if (increment == 0.0f)
+    {
+        const auto gains = getGains (start);
+
+        for (std::size_t channel = 0; channel < std::min (outputs.size(), dry.size()); ++channel)
+        {
+            const auto& input = dry[channel];
+            auto& output = outputs[channel];
+
+            for (int sample = 0; sample < blockSize; ++sample)
+                output[sample] = gains.wet * output[sample] + gains.dry * input[sample];
+        }
+
+        return;
+    }
+
     Block dryGains, wetGains;
 
     for (int sample = 0; sample < blockSize; ++sample)

@@ -114,7 +114,10 @@ void MappableParameter::GestureWatcher::parameterGestureChanged (int, bool start
 void MappableParameter::woke() noexcept
 {
     if (document != nullptr)
+    {
         document->anyParameterAwake = true;
+        document->noteMove();
+    }
 }
 
 void MappableParameter::movedSilently() noexcept

@@ -19,17 +19,21 @@ ReaderSet::ReaderSet (Document& document, size_t index)
 
 std::optional<ActualParameters::Band> ReaderSet::read (float controlRate) noexcept
 {
+    // While no parameter moves, the switch and the values stay as they were.
+    if (isSettled())
+        return lastRead;
+
     const auto on = activeSwitch.isOn();
     setActive (on);
 
     if (! on)
-        return {};
+        return lastRead = std::nullopt;
 
-    return ActualParameters::Band { .pitch = pitch.read (controlRate) + transpose.read (controlRate),
-                                    .width = width.read (controlRate),
-                                    .gain = gain.read (controlRate) + globalGain.read (controlRate),
-                                    .slope = slope.read (controlRate),
-                                    .bump = bump.read (controlRate),
-                                    .spread = spread.read (controlRate) };
+    return lastRead = ActualParameters::Band { .pitch = pitch.read (controlRate) + transpose.read (controlRate),
+                                               .width = width.read (controlRate),
+                                               .gain = gain.read (controlRate) + globalGain.read (controlRate),
+                                               .slope = slope.read (controlRate),
+                                               .bump = bump.read (controlRate),
+                                               .spread = spread.read (controlRate) };
 }
 } // namespace kiv::band

@@ -19,5 +19,6 @@ struct ReaderSet : ReaderGroup
 private:
     Reader &pitch, &transpose, &width, &gain, &globalGain, &slope, &bump, &spread;
     const ActiveParameter& activeSwitch;
+    std::optional<ActualParameters::Band> lastRead;
 };
 } // namespace kiv::band

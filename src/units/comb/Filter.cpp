@@ -61,6 +61,10 @@ Filter::Filter (const ProcessorSettings& processorSettings, Document& document, 
 
 bool Filter::update() noexcept
 {
+    // While no parameter moves, the switch and the values stay as they were: nothing to read, show or work out again.
+    if (readers.isSettled())
+        return active;
+
     if (activeParameter.isOn() != active)
         setActive (! active);
 
@@ -83,7 +87,7 @@ bool Filter::update() noexcept
 void Filter::addTasks (std::vector<Waveguide::Task>& tasks, int rank, int numActive, std::span<const Block> inputs,
                        std::span<Block> outputs) noexcept
 {
-    computeChannelWeights (channelWeights, rank, numActive, coefficients.spread);
+    channelWeights.update (rank, numActive, coefficients.spread);
 
     for (size_t channel = 0; channel < std::min (waveguides.size(), outputs.size()); ++channel)
         if (channelWeights[channel] != 0.0f)

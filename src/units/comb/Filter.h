@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/dsp/Channels.h"
 #include "core/modulation/ReaderGroup.h"
 #include "core/parameters/ActiveParameter.h"
 #include "core/realtime/TripleBuffer.h"
@@ -50,6 +51,6 @@ private:
     std::optional<DisplayValues> coefficientValues;
     Coefficients coefficients;
     DynArray<Waveguide> waveguides;
-    DynArray<float> channelWeights;
+    ChannelWeights channelWeights;
 };
 } // namespace kiv::comb

@@ -32,13 +32,17 @@ Generator::Generator (const ProcessorSettings& processorSettings, Document& docu
 
 bool Generator::prepare() noexcept
 {
-    followSwitch();
+    // While no parameter moves, the switch and the targets stay as they were.
+    if (! readers.isSettled())
+    {
+        followSwitch();
+
+        if (active)
+            readTargets();
+    }
 
     const auto fadeIncrement = blockSize / (settings.sampleRate * fadeSeconds);
     fadeTarget = std::clamp (fadeTarget + (active ? fadeIncrement : -fadeIncrement), 0.0f, 1.0f);
-
-    if (active)
-        readTargets();
 
     // The last block of a fade is played too, or the sound would stop short of silence.
     return fadeTarget > 0.0f || fade.value > 0.0f;
@@ -73,7 +77,7 @@ void Generator::followSwitch() noexcept
 
 void Generator::chooseChannels (int rank, int numSounding) noexcept
 {
-    computeChannelWeights (channelTargets, rank, numSounding, targets.spread);
+    channelTargets.update (rank, numSounding, targets.spread);
 }
 
 std::optional<EnvelopeFollower::Task> Generator::listen (std::span<const Block> inputs) noexcept

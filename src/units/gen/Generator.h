@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/dsp/Channels.h"
 #include "core/parameters/ActiveParameter.h"
 #include "units/gen/EnvelopeFollower.h"
 #include "units/gen/Oscillator.h"
@@ -51,7 +52,7 @@ private:
     ActualParameters targets;
     EnvelopeFollower follower;
     Oscillator oscillator;
-    DynArray<float> channelTargets;
+    ChannelWeights channelTargets;
     DynArray<Ramp> channelGains;
 
     /** In turn the follower's input, its gains, and the generator's sound. */

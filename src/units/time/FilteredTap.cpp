@@ -61,7 +61,9 @@ FilteredTap::FilteredTap (const ProcessorSettings& unitSettings, Document& docum
 
 bool FilteredTap::prepare (float& normalisationSum) noexcept
 {
-    const auto active = isActive();
+    // While no parameter moves, the switch and the state stay as they were.
+    const auto settled = readers.isSettled();
+    const auto active = settled ? wasActive : isActive();
     const auto switched = active != std::exchange (wasActive, active);
 
     if (switched)
@@ -73,7 +75,7 @@ bool FilteredTap::prepare (float& normalisationSum) noexcept
     if (! running)
         return false;
 
-    if (active)
+    if (active && ! settled)
         state = readState();
 
     if (active && switched)
@@ -148,7 +150,7 @@ void FilteredTap::startBlock (int rank, int numRunning, const TapeMotion& tape) 
     // The band's peak gain is q, so this makes the loop's peak gain the feedback setting.
     feedbackGain.aimAt (state.feedback / state.q, rampSamples);
 
-    computeChannelWeights (weights, rank, numRunning, state.spread);
+    weights.update (rank, numRunning, state.spread);
 
     for (size_t channel = 0; channel < channels.size(); ++channel)
         channels[channel].gain.aimAt (weights[channel] * state.gain * level, rampSamples);

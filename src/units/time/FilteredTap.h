@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/dsp/Channels.h"
 #include "core/dsp/Lanes.h"
 #include "core/dsp/Ramp.h"
 #include "core/dsp/StateVariableFilter.h"
@@ -82,7 +83,7 @@ private:
     GrainPair grains;
     Ramp feedbackGain;
     DynArray<Channel> channels;
-    DynArray<float> weights;
+    ChannelWeights weights;
     DynArray<Block> readBuffers;
 };
 } // namespace kiv::time

@@ -1,3 +1,4 @@
+#include "core/modulation/ReaderGroup.h"
 #include "modulations/agitation/Description.h"
 #include "modulations/control/Description.h"
 #include "support/AllocationGuard.h"
@@ -67,6 +68,49 @@ TEST_F (Wiring, APositiveWireInvertsASwitch)
             EXPECT_EQ (switchReader.readBool (patch.controlRate), on != (value > 0.0f));
         }
     }
+}
+
+TEST_F (Wiring, AGroupIsSettledOnlyWhileNothingMovesItsReaders)
+{
+    struct Group : ReaderGroup
+    {
+        using ReaderGroup::ReaderGroup;
+        Reader& probe = add ("probe");
+    } group { patch.document };
+
+    // Asks once a block, as a processor does; true for each block that could keep what the last one read.
+    const auto settledBlocks = [&] (int numBlocks)
+    {
+        std::vector<bool> settled;
+
+        for (int block = 0; block < numBlocks; ++block)
+        {
+            patch.run();
+            settled.push_back (group.isSettled());
+        }
+
+        return settled;
+    };
+
+    const std::vector quiet (3, true);
+    settledBlocks (1000);
+    EXPECT_EQ (settledBlocks (3), quiet);
+
+    patch.edit (probe, probe.getNormalisableRange().convertFrom0to1 (0.3f));
+    EXPECT_FALSE (settledBlocks (1)[0]) << "an edit";
+    settledBlocks (1000);
+    EXPECT_EQ (settledBlocks (3), quiet);
+    EXPECT_EQ (group.probe.read (patch.controlRate), probe.getRealValue());
+
+    patch.wire (first, probe);
+    EXPECT_EQ (settledBlocks (3), std::vector (3, false)) << "a wire";
+    first.disconnectAll();
+    settledBlocks (1);
+    EXPECT_EQ (settledBlocks (3), quiet);
+
+    group.setActive (false);
+    EXPECT_FALSE (settledBlocks (1)[0]) << "a switch";
+    EXPECT_EQ (settledBlocks (3), quiet);
 }
 
 TEST_F (Wiring, AChainSurvivesTheRebuildingAndRemovalOfItsSources)
