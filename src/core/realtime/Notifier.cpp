@@ -12,8 +12,29 @@ namespace
 // Enough quiet polls that a source which moves in bursts does not rest between them.
 constexpr int quietPollsBeforeRest = 8;
 
-// While resting, in case the window that was to wake the timer went away without a word.
+// While resting, in case the blanks that were to wake the timer stopped: a window may go, or the system may stop
+// refreshing one that nobody sees, without a word.
 constexpr int restingIntervalMs = 1000;
+
+// Message thread.
+juce::uint32 lastBlankMs = 0;
+
+bool areBlanksComing()
+{
+    constexpr juce::uint32 longestFrameMs = 200;
+    return juce::Time::getMillisecondCounter() - lastBlankMs < longestFrameMs;
+}
+
+/** The counters of pool members lie all over the heap, so those a few members ahead are asked for while one is read. */
+template <typename Members>
+void prefetchAhead (const Members& members, std::ptrdiff_t index)
+{
+    constexpr std::ptrdiff_t lookAhead = 8;
+
+    if (const auto ahead = index + lookAhead; ahead < static_cast<std::ptrdiff_t> (members.size()))
+        if (const auto* counter = members[static_cast<size_t> (ahead)].soleCounter)
+            prefetch (counter, 1);
+}
 
 struct RestingTimers
 {
@@ -134,15 +155,9 @@ void Notifier::ListenerPool::pollAll()
 {
     const juce::ScopedLock scope (lock);
 
-    // The counters lie all over the heap, so those a few members ahead are asked for while this one is read.
-    constexpr std::ptrdiff_t lookAhead = 8;
-
     for (polling = 0; polling < static_cast<std::ptrdiff_t> (members.size()); ++polling)
     {
-        if (const auto ahead = polling + lookAhead; ahead < static_cast<std::ptrdiff_t> (members.size()))
-            if (const auto* counter = members[static_cast<size_t> (ahead)].soleCounter)
-                prefetch (counter, 1);
-
+        prefetchAhead (members, polling);
         auto& member = members[static_cast<size_t> (polling)];
 
         if (member.soleCounter != nullptr)
@@ -168,13 +183,17 @@ bool Notifier::ListenerPool::isAnyRaised()
 {
     const juce::ScopedLock scope (lock);
 
-    return std::ranges::any_of (members,
-                                [] (const Member& member)
-                                {
-                                    return member.soleCounter != nullptr
-                                               ? member.soleCounter->load (std::memory_order_acquire) != member.seen
-                                               : member.listener->isRaised();
-                                });
+    for (std::ptrdiff_t index = 0; index < static_cast<std::ptrdiff_t> (members.size()); ++index)
+    {
+        prefetchAhead (members, index);
+        const auto& member = members[static_cast<size_t> (index)];
+
+        if (member.soleCounter != nullptr ? member.soleCounter->load (std::memory_order_acquire) != member.seen
+                                          : member.listener->isRaised())
+            return true;
+    }
+
+    return false;
 }
 
 Notifier::TimerListener::TimerListener (int rateHz, const Notifiers& notifiers)
@@ -213,13 +232,6 @@ struct Notifier::GraphicalListener::SharedVBlank final : ListenerPool, juce::Com
         return window;
     }
 
-    /** Whether some window has a display listener and so a vertical blank that wakes resting timers. */
-    static bool isAnyShown()
-    {
-        return std::ranges::any_of (getAll(), [] (const auto& window)
-                                    { return juce::ComponentPeer::isValidPeer (window->peer); });
-    }
-
     /** Whether it is the window of the peer, which may have taken the place of a deleted one. */
     bool keepsTo (juce::ComponentPeer& shownIn)
     {
@@ -241,6 +253,7 @@ struct Notifier::GraphicalListener::SharedVBlank final : ListenerPool, juce::Com
     void onVBlank (double) override
     {
         polling = true;
+        lastBlankMs = juce::Time::getMillisecondCounter();
         RestingTimer::wakeRaised();
 
         // A display faster than every listener would find none of them due at every other blank.
@@ -373,10 +386,10 @@ void Notifier::RestingTimer::retire()
 
 void Notifier::RestingTimer::timerCallback()
 {
-    // The blanks look after a resting timer for as long as a window has them.
+    // The blanks look after a resting timer for as long as they come.
     if (resting)
     {
-        if (! GraphicalListener::SharedVBlank::isAnyShown())
+        if (! areBlanksComing())
             wake();
 
         return;
@@ -389,7 +402,7 @@ void Notifier::RestingTimer::timerCallback()
         // The last line, since the poll may destroy the timer.
         pollListeners();
     }
-    else if (++quietPolls >= quietPollsBeforeRest && GraphicalListener::SharedVBlank::isAnyShown())
+    else if (++quietPolls >= quietPollsBeforeRest && areBlanksComing())
     {
         rest();
     }

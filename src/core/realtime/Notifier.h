@@ -76,11 +76,11 @@ private:
     std::vector<Watch> watches;
 };
 
-/** A timer that polls listeners, and rests once they were quiet for a few polls while some window shows a listener
-    of the display: every vertical blank then looks at their counters, at most at the timer's rate, and puts the timer
-    back to work as soon as one was raised. A look costs far less than the threads that a timer wakes. While it rests
-    the timer still ticks now and then, in case the window went away unseen. Message thread, but for its construction
-    and destruction.
+/** A timer that polls listeners, and rests once they were quiet for a few polls while the vertical blanks of a window
+    with graphical listeners come: every blank then looks at their counters, at most at the timer's rate, and puts the
+    timer back to work as soon as one was raised. A look costs far less than the threads that a timer wakes. While it
+    rests the timer still ticks now and then, and goes back to work if the blanks stopped. Message thread, but for its
+    construction and destruction.
 */
 struct Notifier::RestingTimer : private juce::Timer, Nocopy
 {
@@ -151,8 +151,6 @@ struct Notifier::GraphicalListener : ListenerBase
     ~GraphicalListener() override;
 
 private:
-    friend RestingTimer;
-
     struct SharedVBlank;
     struct PeerFollower;
 
