@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "core/BuildInfo.h"
+#include "core/realtime/RefreshRate.h"
 #include "editor/shell/EditorSize.h"
 #include "widgets/pickers/CallOutBoxCallback.h"
 
@@ -88,6 +89,7 @@ void MainWindow::restorePlace()
                                       editorSize::minimumHeight + StatusBar::height + compactTitleBar.height);
 
     // Only a window that is showing remembers where to return to from full screen.
+    kiv::assumeCommonRefreshRateWhereUnknown();
     addToDesktop();
     setVisible (true);
 

@@ -1,5 +1,7 @@
 #include "engine/ScaleFactorSaver.h"
 
+#include "core/realtime/RefreshRate.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 namespace kiv::common
@@ -21,6 +23,10 @@ void ScaleFactorSaver::setScale (float scale)
 {
     if (const auto limited = std::clamp (scale, smallestScale, largestScale);
         ! juce::approximatelyEqual (limited, getScale()))
+    {
+        // The scale rebuilds the list of displays, and the windows take their refresh rates from it again.
         juce::Desktop::getInstance().setGlobalScaleFactor (limited);
+        assumeCommonRefreshRateWhereUnknown();
+    }
 }
 } // namespace kiv::common

@@ -1,5 +1,6 @@
 #include "plugin/Editor.h"
 
+#include "core/realtime/RefreshRate.h"
 #include "editor/shell/EditorSize.h"
 #include "widgets/pickers/CallOutBoxCallback.h"
 
@@ -37,6 +38,7 @@ Editor::Editor (Processor& pluginProcessor)
       mappingsWindowOpener (owner, mainEditor, statusBar.mappingsButton),
       bypassListener (owner.document, { { ids::bypass, [this] (float on) { bypassShade.setVisible (on > 0.0f); } } })
 {
+    kiv::assumeCommonRefreshRateWhereUnknown();
     addAndMakeVisible (title);
     addAndMakeVisible (logo);
     addAndMakeVisible (mainEditor);

@@ -3,9 +3,53 @@
 #include "core/dsp/Prefetch.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace kiv
 {
+namespace
+{
+// Enough quiet polls that a source which moves in bursts does not rest between them.
+constexpr int quietPollsBeforeRest = 8;
+
+// While resting, in case the blanks that were to wake the timer stopped: a window may go, or the system may stop
+// refreshing one that nobody sees, without a word.
+constexpr int restingIntervalMs = 1000;
+
+// Message thread.
+juce::uint32 lastBlankMs = 0;
+
+bool areBlanksComing()
+{
+    constexpr juce::uint32 longestFrameMs = 200;
+    return juce::Time::getMillisecondCounter() - lastBlankMs < longestFrameMs;
+}
+
+/** The counters of pool members lie all over the heap, so those a few members ahead are asked for while one is read. */
+template <typename Members>
+void prefetchAhead (const Members& members, std::ptrdiff_t index)
+{
+    constexpr std::ptrdiff_t lookAhead = 8;
+
+    if (const auto ahead = index + lookAhead; ahead < static_cast<std::ptrdiff_t> (members.size()))
+        if (const auto* counter = members[static_cast<size_t> (ahead)].soleCounter)
+            prefetch (counter, 1);
+}
+
+struct RestingTimers
+{
+    // Recursive, since a timer put back to work may create or destroy others during its poll.
+    juce::CriticalSection lock;
+    std::vector<Notifier::RestingTimer*> timers;
+};
+
+RestingTimers& getRestingTimers()
+{
+    static RestingTimers resting;
+    return resting;
+}
+} // namespace
+
 bool isInView (const juce::Component& component)
 {
     auto area = component.getLocalBounds();
@@ -111,15 +155,9 @@ void Notifier::ListenerPool::pollAll()
 {
     const juce::ScopedLock scope (lock);
 
-    // The counters lie all over the heap, so those a few members ahead are asked for while this one is read.
-    constexpr std::ptrdiff_t lookAhead = 8;
-
     for (polling = 0; polling < static_cast<std::ptrdiff_t> (members.size()); ++polling)
     {
-        if (const auto ahead = polling + lookAhead; ahead < static_cast<std::ptrdiff_t> (members.size()))
-            if (const auto* counter = members[static_cast<size_t> (ahead)].soleCounter)
-                prefetch (counter, 1);
-
+        prefetchAhead (members, polling);
         auto& member = members[static_cast<size_t> (polling)];
 
         if (member.soleCounter != nullptr)
@@ -141,9 +179,26 @@ void Notifier::ListenerPool::pollAll()
     }
 }
 
-Notifier::TimerListener::TimerListener (int rateHz, const Notifiers& notifiers) : ListenerBase (notifiers)
+bool Notifier::ListenerPool::isAnyRaised()
 {
-    timer.startTimer (std::max (1, 1000 / rateHz));
+    const juce::ScopedLock scope (lock);
+
+    for (std::ptrdiff_t index = 0; index < static_cast<std::ptrdiff_t> (members.size()); ++index)
+    {
+        prefetchAhead (members, index);
+        const auto& member = members[static_cast<size_t> (index)];
+
+        if (member.soleCounter != nullptr ? member.soleCounter->load (std::memory_order_acquire) != member.seen
+                                          : member.listener->isRaised())
+            return true;
+    }
+
+    return false;
+}
+
+Notifier::TimerListener::TimerListener (int rateHz, const Notifiers& notifiers)
+    : ListenerBase (notifiers), timer (*this, std::max (1, 1000 / rateHz))
+{
 }
 
 /** The listeners whose components are in one window, polled on its vertical blank. It lives while it has listeners,
@@ -172,6 +227,7 @@ struct Notifier::GraphicalListener::SharedVBlank final : ListenerPool, juce::Com
 
         auto& window = **found;
         window.add (listener);
+        window.shortestIntervalMs = std::min (window.shortestIntervalMs, listener.intervalMs);
         ++window.size;
         return window;
     }
@@ -197,7 +253,16 @@ struct Notifier::GraphicalListener::SharedVBlank final : ListenerPool, juce::Com
     void onVBlank (double) override
     {
         polling = true;
-        pollAll();
+        lastBlankMs = juce::Time::getMillisecondCounter();
+        RestingTimer::wakeRaised();
+
+        // A display faster than every listener would find none of them due at every other blank.
+        if (const auto nowMs = juce::Time::getMillisecondCounter(); nowMs - lastScanMs >= shortestIntervalMs)
+        {
+            lastScanMs = nowMs;
+            pollAll();
+        }
+
         polling = false;
 
         // The last line, since a poll may have taken the last listener away.
@@ -221,6 +286,7 @@ private:
     juce::ComponentPeer* const peer;
     int size = 0;
     bool polling = false;
+    juce::uint32 shortestIntervalMs = std::numeric_limits<juce::uint32>::max(), lastScanMs = 0;
 };
 
 /** Moves the listener from window to window with its component. */
@@ -303,5 +369,104 @@ bool Notifier::GraphicalListener::isReadyToPoll()
 
     lastPollMs = nowMs;
     return true;
+}
+
+Notifier::RestingTimer::RestingTimer (int interval) : intervalMs (interval) { startTimer (intervalMs); }
+
+Notifier::RestingTimer::~RestingTimer() { retire(); }
+
+void Notifier::RestingTimer::retire()
+{
+    auto& all = getRestingTimers();
+    const juce::ScopedLock scope (all.lock);
+    stopTimer();
+    resting = false;
+    std::erase (all.timers, this);
+}
+
+void Notifier::RestingTimer::timerCallback()
+{
+    // The blanks look after a resting timer for as long as they come.
+    if (resting)
+    {
+        if (! areBlanksComing())
+            wake();
+
+        return;
+    }
+
+    if (hasRaised())
+    {
+        quietPolls = 0;
+
+        // The last line, since the poll may destroy the timer.
+        pollListeners();
+    }
+    else if (++quietPolls >= quietPollsBeforeRest && areBlanksComing())
+    {
+        rest();
+    }
+}
+
+void Notifier::RestingTimer::rest()
+{
+    auto& all = getRestingTimers();
+    const juce::ScopedLock scope (all.lock);
+
+    resting = true;
+    lastLookMs = juce::Time::getMillisecondCounter();
+    all.timers.push_back (this);
+    startTimer (restingIntervalMs);
+}
+
+void Notifier::RestingTimer::wake()
+{
+    quietPolls = 0;
+
+    if (! std::exchange (resting, false))
+        return;
+
+    auto& all = getRestingTimers();
+    const juce::ScopedLock scope (all.lock);
+    std::erase (all.timers, this);
+
+    if (isTimerRunning())
+        startTimer (intervalMs);
+}
+
+void Notifier::RestingTimer::wakeRaised()
+{
+    const auto nowMs = juce::Time::getMillisecondCounter();
+    auto& all = getRestingTimers();
+
+    // One at a time, since each poll may change the list.
+    for (;;)
+    {
+        RestingTimer* raised = nullptr;
+
+        {
+            const juce::ScopedLock scope (all.lock);
+
+            for (auto* timer : all.timers)
+            {
+                if (nowMs - timer->lastLookMs < static_cast<juce::uint32> (timer->intervalMs))
+                    continue;
+
+                timer->lastLookMs = nowMs;
+
+                if (timer->hasRaised())
+                {
+                    raised = timer;
+                    break;
+                }
+            }
+        }
+
+        if (raised == nullptr)
+            return;
+
+        raised->wake();
+        raised->pollListeners();
+    }
 }
 } // namespace kiv

@@ -27,6 +27,7 @@ struct Notifier : Nocopy
     struct PooledTimerListener;
 
     struct ListenerPool;
+    struct RestingTimer;
 
 private:
     using Counter = std::atomic<std::uint32_t>;
@@ -75,13 +76,62 @@ private:
     std::vector<Watch> watches;
 };
 
+/** A timer that polls listeners, and rests once they were quiet for a few polls while the vertical blanks of a window
+    with graphical listeners come: every blank then looks at their counters, at most at the timer's rate, and puts the
+    timer back to work as soon as one was raised. A look costs far less than the threads that a timer wakes. While it
+    rests the timer still ticks now and then, and goes back to work if the blanks stopped. Message thread, but for its
+    construction and destruction.
+*/
+struct Notifier::RestingTimer : private juce::Timer, Nocopy
+{
+    explicit RestingTimer (int intervalMs);
+    ~RestingTimer() override;
+
+    bool isResting() const noexcept { return resting; }
+
+    /** Puts back to work every resting timer that is due for a look and has something raised. */
+    static void wakeRaised();
+
+protected:
+    /** Stops it for good. Its owner calls it first thing in its destructor, so that no blank looks at what is left. */
+    void retire();
+
+private:
+    virtual bool hasRaised() = 0;
+
+    /** May destroy the timer. */
+    virtual void pollListeners() = 0;
+
+    void timerCallback() final;
+    void rest();
+    void wake();
+
+    const int intervalMs;
+    int quietPolls = 0;
+    bool resting = false;
+    juce::uint32 lastLookMs = 0;
+};
+
 /** Polls on a timer of its own. */
 struct Notifier::TimerListener : ListenerBase
 {
     explicit TimerListener (int rateHz, const Notifiers& notifiers = {});
 
+    bool isResting() const noexcept { return timer.isResting(); }
+
 private:
-    juce::TimedCallback timer { [this] { poll(); } };
+    struct Timer final : RestingTimer
+    {
+        Timer (TimerListener& polled, int intervalMs) : RestingTimer (intervalMs), listener (polled) {}
+        ~Timer() override { retire(); }
+
+        bool hasRaised() override { return listener.isRaised(); }
+        void pollListeners() override { listener.poll(); }
+
+        TimerListener& listener;
+    };
+
+    Timer timer;
 };
 
 /** Whether any of the component is left once every parent has cut it to its own bounds. A vblank that is only
@@ -127,6 +177,9 @@ struct Notifier::ListenerPool : Nocopy
     void refresh (ListenerBase&);
     void pollAll();
 
+    /** Whether pollAll would find a member raised, ready or not. */
+    bool isAnyRaised();
+
 private:
     struct Member
     {
@@ -153,13 +206,18 @@ struct Notifier::PooledTimerListener : ListenerBase
 
     ~PooledTimerListener() override { pool->remove (*this); }
 
-private:
-    struct Pool : ListenerPool, juce::Timer
-    {
-        Pool() { startTimer (1000 / rateHz); }
-        ~Pool() override { stopTimer(); }
+    /** Whether the shared timer rests. */
+    bool isResting() const noexcept { return pool->isResting(); }
 
-        void timerCallback() override
+private:
+    struct Pool : ListenerPool, RestingTimer
+    {
+        Pool() : RestingTimer (1000 / rateHz) {}
+        ~Pool() override { retire(); }
+
+        bool hasRaised() override { return isAnyRaised(); }
+
+        void pollListeners() override
         {
             // A poll may take the last listener, and with it the pool, away: this keeps the pool until it returns.
             const juce::SharedResourcePointer<Pool> keepAlive;

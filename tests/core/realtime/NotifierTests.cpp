@@ -229,4 +229,70 @@ TEST (NotifierGraphicalListener, FollowsItsComponentToAnotherWindowAndMayLeaveDu
     EXPECT_TRUE (pumpUntil ([&] { return moved->calls == 3 && second.callsOf (0) == 3; }));
     EXPECT_EQ (second.callsOf (1), 2);
 }
+
+namespace
+{
+/** A listener on a timer of its own and one on a pooled timer, both on one notifier, counting their reports. */
+struct TwoTimers
+{
+    TwoTimers()
+    {
+        own.onChange = [this] { ++ownCalls; };
+        pooled.onChange = [this] { ++pooledCalls; };
+    }
+
+    bool areResting() const { return own.isResting() && pooled.isResting(); }
+    bool areAwake() const { return ! own.isResting() && ! pooled.isResting(); }
+    bool haveReported (int times) const { return ownCalls == times && pooledCalls == times; }
+
+    Notifier notifier;
+    Notifier::TimerListener own { 30, { &notifier } };
+
+    // No other listener has this rate, so that no other test shares its timer.
+    Notifier::PooledTimerListener<40> pooled { { &notifier } };
+    int ownCalls = 0, pooledCalls = 0;
+};
+} // namespace
+
+TEST (NotifierRestingTimer, RestsOnlyWhileAWindowCanWakeItAndWakesWhenRaised)
+{
+    TwoTimers timers;
+    ASSERT_TRUE (pumpUntil ([&] { return timers.haveReported (1); }));
+
+    // Nothing else would look at the counters.
+    pumpFor (std::chrono::milliseconds (500));
+    EXPECT_TRUE (timers.areAwake());
+
+    std::array<Notifier, 3> notifiers;
+    auto shown = std::make_unique<ShownWindow> (notifiers);
+
+    for (int raise = 2; raise <= 3; ++raise)
+    {
+        ASSERT_TRUE (pumpUntil ([&] { return timers.areResting(); })) << raise;
+        timers.notifier.notify();
+        ASSERT_TRUE (pumpUntil ([&] { return timers.haveReported (raise); })) << raise;
+        EXPECT_TRUE (timers.areAwake()) << raise;
+    }
+
+    // The window goes with its listeners still in it: the blank that was to wake the timers stops unseen.
+    ASSERT_TRUE (pumpUntil ([&] { return timers.areResting(); }));
+    shown->window.removeFromDesktop();
+    ASSERT_TRUE (pumpUntil ([&] { return timers.areAwake(); }));
+
+    timers.notifier.notify();
+    EXPECT_TRUE (pumpUntil ([&] { return timers.haveReported (4); }));
+}
+
+TEST (NotifierRestingTimer, MayBeDestroyedByThePollThatWokeIt)
+{
+    std::array<Notifier, 3> notifiers;
+    const ShownWindow shown (notifiers);
+    std::optional<TwoTimers> timers;
+    timers.emplace();
+    ASSERT_TRUE (pumpUntil ([&] { return timers->areResting(); }));
+
+    timers->pooled.onChange = [&] { timers.reset(); };
+    timers->notifier.notify();
+    EXPECT_TRUE (pumpUntil ([&] { return ! timers.has_value(); }));
+}
 } // namespace kiv::test
