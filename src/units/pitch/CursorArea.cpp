@@ -69,7 +69,10 @@ CursorArea::CursorArea (Processor& processor, const ChannelInfos& channelInfos)
     addDisplay (scopeLayer);
 
     for (auto& waveform : waveforms)
+    {
         scopeLayer.addChildComponent (waveform);
+        waveform.onTracesChanged = [this] { scopeLayer.redraw(); };
+    }
 
     for (auto& visualizer : feedbackVisualizers)
         addDisplay (visualizer);
@@ -90,12 +93,40 @@ CursorArea::~CursorArea()
 {
     for (auto* cursor : firstField)
         cursor->removeListener (this);
+
+    // The layer goes first, and taking the waveforms off it may still make them redraw.
+    for (auto& waveform : waveforms)
+        waveform.onTracesChanged = nullptr;
+}
+
+CursorArea::ScopeLayer::ScopeLayer (std::span<ShifterWaveform> shown) : waveforms (shown) {}
+
+void CursorArea::ScopeLayer::redraw()
+{
+    juce::Rectangle<int> area;
+
+    for (const auto& waveform : waveforms)
+        if (waveform.isVisible())
+            area = area.getUnion (waveform.getTracedArea() + waveform.getPosition());
+
+    canvas.invalidate();
+    repaint (std::exchange (usedArea, area.getIntersection (getLocalBounds())).getUnion (usedArea));
 }
 
 void CursorArea::ScopeLayer::paint (juce::Graphics& g)
 {
     g.setColour (juce::Colours::white);
     g.fillRect (getLocalBounds().withX (leftMargin).toFloat().withWidth (hairlineThickness));
+
+    canvas.paint (g, getLocalBounds(), usedArea,
+                  [this] (TraceCanvas::Painter& painter)
+                  {
+                      for (const auto& waveform : waveforms)
+                          if (waveform.isVisible())
+                              painter.drawChild (waveform.getPosition(), waveform.getTracedArea(),
+                                                 [&waveform] (TraceCanvas::Painter& inside)
+                                                 { waveform.drawTraces (inside); });
+                  });
 }
 
 bool CursorArea::appKeyPressed (const juce::KeyPress& key)
@@ -143,6 +174,8 @@ void CursorArea::layoutScopes()
             waveform.setBounds (area.withY (juce::roundToInt (cursor->getThumbCentre().y - 0.5f * height))
                                     .withHeight (juce::roundToInt (height)));
     }
+
+    scopeLayer.redraw();
 }
 
 void CursorArea::quantize()

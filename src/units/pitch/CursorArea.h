@@ -36,14 +36,24 @@ private:
     void showRate (float rate);
     void showDelayRatio (float ratio);
 
-    /** Clips the waveforms to the field, and marks where the delay axis starts. */
+    /** Clips the waveforms to the field, marks where the delay axis starts, and draws all the waveforms through one
+        canvas, since they lie over each other.
+    */
     struct ScopeLayer : juce::Component
     {
+        explicit ScopeLayer (std::span<ShifterWaveform>);
+
+        void redraw();
         void paint (juce::Graphics&) override;
+
+    private:
+        std::span<ShifterWaveform> waveforms;
+        juce::Rectangle<int> usedArea;
+        TraceCanvas canvas;
     };
 
-    ScopeLayer scopeLayer;
     std::array<ShifterWaveform, numShifters> waveforms;
+    ScopeLayer scopeLayer { waveforms };
     std::array<FeedbackVisualizer, numShifters> feedbackVisualizers;
 
     Transparent<Slider> rateSlider { Slider::Settings::vertical(), document, ids::rate };

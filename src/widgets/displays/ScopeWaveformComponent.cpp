@@ -134,6 +134,9 @@ void ScopeWaveformComponent::redraw()
 
     canvas.invalidate();
     repaint (std::exchange (usedArea, area).getUnion (area));
+
+    if (onTracesChanged != nullptr)
+        onTracesChanged();
 }
 
 bool ScopeWaveformComponent::showsDots (const ChannelStyle& style) const
@@ -143,12 +146,14 @@ bool ScopeWaveformComponent::showsDots (const ChannelStyle& style) const
 
 void ScopeWaveformComponent::paint (juce::Graphics& g)
 {
-    canvas.paint (g, getLocalBounds(), usedArea,
-                  [this] (TraceCanvas::Painter& painter)
-                  {
-                      for (size_t index = 0; index < channels.size(); ++index)
-                          drawChannel (painter, index);
-                  });
+    if (onTracesChanged == nullptr)
+        canvas.paint (g, getLocalBounds(), usedArea, [this] (TraceCanvas::Painter& painter) { drawTraces (painter); });
+}
+
+void ScopeWaveformComponent::drawTraces (TraceCanvas::Painter& painter) const
+{
+    for (size_t index = 0; index < channels.size(); ++index)
+        drawChannel (painter, index);
 }
 
 void ScopeWaveformComponent::drawChannel (TraceCanvas::Painter& painter, size_t index) const

@@ -61,6 +61,15 @@ struct ScopeWaveformComponent : juce::Component, MeasureHudModel, Notifier::Grap
     float getDuration() const noexcept { return duration; }
     const ChannelStyle& getStyle (int channel) const { return channels[static_cast<size_t> (channel)].style; }
 
+    /** Lets a parent draw the traces of several scopes through one canvas, which costs less than one for each where
+       they overlap. The scope then paints nothing itself, and calls this whenever its traces change.
+    */
+    std::function<void()> onTracesChanged;
+
+    /** In the scope's own coordinates. */
+    void drawTraces (TraceCanvas::Painter&) const;
+    juce::Rectangle<int> getTracedArea() const noexcept { return usedArea; }
+
     void paint (juce::Graphics&) override;
     void resized() override;
     void visibilityChanged() override;

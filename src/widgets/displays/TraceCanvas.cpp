@@ -76,14 +76,15 @@ auto withCoverage (juce::PixelARGB colour, float coverage) noexcept
     return [colour] (int) { return colour; };
 }
 
-std::vector<juce::PixelARGB> makeRowColours (const TraceCanvas::Fade& fade, int numRows, float scale)
+std::vector<juce::PixelARGB> makeRowColours (const TraceCanvas::Fade& fade, int numRows, float scale, float originY)
 {
     std::vector<juce::PixelARGB> colours (static_cast<size_t> (numRows));
     const auto length = std::max (fade.bottomY - fade.topY, 1.0f);
 
     for (size_t row = 0; row < colours.size(); ++row)
     {
-        const auto progress = std::clamp ((static_cast<float> (row) / scale - fade.topY) / length, 0.0f, 1.0f);
+        const auto progress =
+            std::clamp (((static_cast<float> (row) - originY) / scale - fade.topY) / length, 0.0f, 1.0f);
         colours[row] =
             fade.colour.withAlpha (juce::jmap (progress, fade.topOpacity, fade.bottomOpacity)).getPixelARGB();
     }
@@ -157,12 +158,13 @@ void TraceCanvas::paint (juce::Graphics& g, juce::Rectangle<int> bounds, juce::R
 
     if (std::exchange (isStale, false))
     {
-        Painter painter (image, scale);
+        const juce::Image::BitmapData pixels (image, juce::Image::BitmapData::readWrite);
         const auto rows = (usedArea.toFloat() * scale).getSmallestIntegerContainer().expanded (1);
 
         for (auto y = std::max (rows.getY(), 0); y < std::min (rows.getBottom(), image.getHeight()); ++y)
-            std::fill_n (painter.pixels.getLinePointer (y), painter.pixels.lineStride, juce::uint8 {});
+            std::fill_n (pixels.getLinePointer (y), pixels.lineStride, juce::uint8 {});
 
+        Painter painter (image, pixels, {}, scale);
         draw (painter);
     }
 
@@ -173,9 +175,33 @@ void TraceCanvas::paint (juce::Graphics& g, juce::Rectangle<int> bounds, juce::R
     g.drawImageTransformed (image, juce::AffineTransform::scale (1.0f / scale));
 }
 
-TraceCanvas::Painter::Painter (juce::Image& target, float pixelScale)
-    : pixels (target, juce::Image::BitmapData::readWrite), scale (pixelScale)
+TraceCanvas::Painter::Painter (juce::Image& target, const juce::Image::BitmapData& targetPixels,
+                               juce::Point<int> pixelsPosition, float pixelScale, juce::Point<float> pixelOrigin)
+    : image (target), pixels (targetPixels), position (pixelsPosition), scale (pixelScale), origin (pixelOrigin)
 {
+}
+
+void TraceCanvas::Painter::drawChild (juce::Point<int> childPosition, juce::Rectangle<int> shownArea,
+                                      const std::function<void (Painter&)>& draw) const
+{
+    // In whole pixels, so that the child's drawing lands on the same pixels as in an image of its own.
+    const auto childOrigin = (childPosition.toFloat() * scale + origin).roundToInt();
+    const auto area = ((shownArea.toFloat() * scale).getSmallestIntegerContainer() + childOrigin)
+                          .getIntersection ({ pixels.width, pixels.height });
+
+    if (area.isEmpty())
+        return;
+
+    const juce::Image::BitmapData childPixels (image, position.x + area.getX(), position.y + area.getY(),
+                                               area.getWidth(), area.getHeight(), juce::Image::BitmapData::readWrite);
+    Painter painter (image, childPixels, position + area.getPosition(), scale,
+                     (childOrigin - area.getPosition()).toFloat());
+    draw (painter);
+}
+
+juce::Point<float> TraceCanvas::Painter::toPixels (juce::Point<float> point) const noexcept
+{
+    return point * scale + origin;
 }
 
 void TraceCanvas::Painter::fillBand (const Trace& trace, const Fade& fade)
@@ -192,11 +218,11 @@ void TraceCanvas::Painter::fillBand (const Trace& trace, const Fade& fade)
         const auto include = [&] (int column, float progress)
         {
             auto& extent = extents[static_cast<size_t> (column)];
-            extent.top = std::min (extent.top, scale * juce::jmap (progress, from.upper, to.upper));
-            extent.bottom = std::max (extent.bottom, scale * juce::jmap (progress, from.lower, to.lower));
+            extent.top = std::min (extent.top, scale * juce::jmap (progress, from.upper, to.upper) + origin.y);
+            extent.bottom = std::max (extent.bottom, scale * juce::jmap (progress, from.lower, to.lower) + origin.y);
         };
 
-        const auto left = from.x * scale, right = to.x * scale;
+        const auto left = toPixels ({ from.x, 0.0f }).x, right = toPixels ({ to.x, 0.0f }).x;
 
         if (left >= 0.0f && left < static_cast<float> (pixels.width))
             include (static_cast<int> (left), 0.0f);
@@ -209,7 +235,7 @@ void TraceCanvas::Painter::fillBand (const Trace& trace, const Fade& fade)
             });
     }
 
-    const auto colours = makeRowColours (fade, pixels.height, scale);
+    const auto colours = makeRowColours (fade, pixels.height, scale, origin.y);
 
     for (int x = 0; x < pixels.width; x += stripWidth)
         fillStrip (pixels, x,
@@ -227,7 +253,7 @@ void TraceCanvas::Painter::strokeEdge (const Trace& trace, float TracePoint::* e
                                        float thickness)
 {
     const auto pixel = colour.getPixelARGB();
-    const auto getPoint = [&] (size_t i) { return juce::Point (trace[i].x, trace[i].*edge) * scale; };
+    const auto getPoint = [&] (size_t i) { return toPixels ({ trace[i].x, trace[i].*edge }); };
 
     for (size_t i = 1; i < trace.size(); ++i)
         drawLine (getPoint (i - 1), getPoint (i), pixel, thickness * scale);
@@ -235,7 +261,7 @@ void TraceCanvas::Painter::strokeEdge (const Trace& trace, float TracePoint::* e
 
 void TraceCanvas::Painter::fillRectangle (juce::Rectangle<float> area, juce::Colour colour)
 {
-    area *= scale;
+    area = { toPixels (area.getTopLeft()), toPixels (area.getBottomRight()) };
     const auto pixel = colour.getPixelARGB();
 
     forEachPixel (area.getY(), area.getBottom(), pixels.height, [&] (int y, float top, float bottom)

@@ -28,15 +28,31 @@ struct TraceCanvas
         void strokeEdge (const Trace&, float TracePoint::* edge, juce::Colour, float thickness);
         void fillRectangle (juce::Rectangle<float>, juce::Colour);
 
+        /** For a canvas that several displays share: draw paints in the coordinates of a child at this position, and
+            only within the area that the child shows, as into an image of the child's own.
+        */
+        void drawChild (juce::Point<int> position, juce::Rectangle<int> shownArea,
+                        const std::function<void (Painter&)>& draw) const;
+
     private:
         friend struct TraceCanvas;
 
-        Painter (juce::Image&, float pixelScale);
+        Painter (juce::Image&, const juce::Image::BitmapData&, juce::Point<int> position, float pixelScale,
+                 juce::Point<float> pixelOrigin = {});
 
+        juce::Point<float> toPixels (juce::Point<float>) const noexcept;
         void drawLine (juce::Point<float> from, juce::Point<float> to, juce::PixelARGB, float thickness);
 
-        const juce::Image::BitmapData pixels;
+        juce::Image& image;
+
+        /** The part of the image that may be drawn over, and where it lies in the image. */
+        const juce::Image::BitmapData& pixels;
+        const juce::Point<int> position;
+
         const float scale;
+
+        /** Where the origin of the coordinates lies in those pixels. */
+        const juce::Point<float> origin;
     };
 
     /** Has the next paint draw anew. */

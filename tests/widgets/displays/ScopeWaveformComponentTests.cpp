@@ -33,6 +33,35 @@ struct ScopeWaveform : testing::Test
     ChannelInfos infos { 1 };
     ScopeWaveformComponent scope { scopes, infos, { .drawEdges = true } };
 };
+
+/** Draws its scope through a canvas of its own, as the parent of several scopes that overlap does. */
+struct Host final : juce::Component
+{
+    explicit Host (ScopeWaveformComponent& hosted) : scope (hosted)
+    {
+        addAndMakeVisible (scope);
+        scope.onTracesChanged = [this]
+        {
+            canvas.invalidate();
+            repaint();
+        };
+    }
+
+    void childBoundsChanged (juce::Component*) override { canvas.invalidate(); }
+
+    void paint (juce::Graphics& g) override
+    {
+        canvas.paint (g, getLocalBounds(), getLocalBounds(),
+                      [this] (TraceCanvas::Painter& painter)
+                      {
+                          painter.drawChild (scope.getPosition(), scope.getTracedArea(),
+                                             [this] (TraceCanvas::Painter& inside) { scope.drawTraces (inside); });
+                      });
+    }
+
+    ScopeWaveformComponent& scope;
+    TraceCanvas canvas;
+};
 } // namespace
 
 TEST_F (ScopeWaveform, ASineStandsAtItsLevelAndTimeInThePictureAndTheReadOut)
@@ -137,5 +166,43 @@ TEST_F (ScopeWaveform, RepaintsOnlyWhenThePictureChanges)
     play (generate (noise(), 1000));
     scope.notifierChanged();
     EXPECT_EQ (repaints.count, 1);
+}
+TEST_F (ScopeWaveform, AParentThatDrawsItShowsTheSamePixelsAndNoneBeyondItsBounds)
+{
+    // Louder than the range, so that the band would spill over the scope's edges.
+    scope.setVerticalRange (0.5f);
+    play (generate (noise(), 48000));
+
+    for (const auto scale : { 1.0f, 2.0f })
+    {
+        scope.setTopLeftPosition (0, 0);
+        const auto alone = takePicture (scope, scale);
+        Host host (scope);
+        host.setSize (300, 200);
+
+        for (const auto position : { juce::Point (30, 20), juce::Point (-50, -30), juce::Point (150, 150) })
+        {
+            scope.setTopLeftPosition (position);
+            const auto picture = takePicture (host, scale);
+            const auto offset = (position.toFloat() * scale).roundToInt();
+            auto mismatches = 0;
+
+            for (int y = 0; y < picture.getHeight(); ++y)
+            {
+                for (int x = 0; x < picture.getWidth(); ++x)
+                {
+                    const auto inScope = juce::Point (x, y) - offset;
+                    const auto expected = alone.getBounds().contains (inScope) ? alone.getPixelAt (inScope.x, inScope.y)
+                                                                               : juce::Colours::transparentBlack;
+                    mismatches += picture.getPixelAt (x, y) != expected;
+                }
+            }
+
+            EXPECT_EQ (mismatches, 0) << "scale " << scale << ", at " << position.toString();
+        }
+
+        EXPECT_TRUE (getInk (scope).isEmpty());
+        scope.onTracesChanged = nullptr;
+    }
 }
 } // namespace kiv
