@@ -66,6 +66,7 @@ CursorArea::CursorArea (Processor& processor, const ChannelInfos& channelInfos)
                                      { ids::delayRatio, [this] (float ratio) { showDelayRatio (ratio); } } })
 {
     scopeLayer.setInterceptsMouseClicks (false, false);
+    scopeLayer.setWaveforms (waveforms);
     addDisplay (scopeLayer);
 
     for (auto& waveform : waveforms)
@@ -94,12 +95,10 @@ CursorArea::~CursorArea()
     for (auto* cursor : firstField)
         cursor->removeListener (this);
 
-    // The layer goes first, and taking the waveforms off it may still make them redraw.
+    // The waveforms go before the layer that draws them: none may ask it to draw the others on its way out.
     for (auto& waveform : waveforms)
         waveform.onTracesChanged = nullptr;
 }
-
-CursorArea::ScopeLayer::ScopeLayer (std::span<ShifterWaveform> shown) : waveforms (shown) {}
 
 void CursorArea::ScopeLayer::redraw()
 {

@@ -41,7 +41,8 @@ private:
     */
     struct ScopeLayer : juce::Component
     {
-        explicit ScopeLayer (std::span<ShifterWaveform>);
+        /** The waveforms it draws, which are its children. */
+        void setWaveforms (std::span<ShifterWaveform> shown) { waveforms = shown; }
 
         void redraw();
         void paint (juce::Graphics&) override;
@@ -52,8 +53,8 @@ private:
         TraceCanvas canvas;
     };
 
+    ScopeLayer scopeLayer;
     std::array<ShifterWaveform, numShifters> waveforms;
-    ScopeLayer scopeLayer { waveforms };
     std::array<FeedbackVisualizer, numShifters> feedbackVisualizers;
 
     Transparent<Slider> rateSlider { Slider::Settings::vertical(), document, ids::rate };
