@@ -25,16 +25,20 @@ ShifterReaders::ShifterReaders (Document& document, size_t index)
 
 ShifterReaders::Values ShifterReaders::read (float controlRate) noexcept
 {
-    return { .semitones = pitch.read (controlRate),
-             .rate = rate.read (controlRate),
-             .windowSeconds = window.read (controlRate),
-             .delaySeconds = delay.read (controlRate),
-             .delayRatio = delayRatio.read (controlRate),
-             .detection = detection.read (controlRate),
-             .freeze = globalFreeze.readBool (controlRate) != freeze.readBool (controlRate),
-             .gainDecibels = gain.read (controlRate) + globalGain.read (controlRate),
-             .feedback = feedback.read (controlRate),
-             .spread = spread.read (controlRate),
-             .rotate = rotate.read (controlRate) };
+    if (isSettled())
+        return values;
+
+    values = { .semitones = pitch.read (controlRate),
+               .rate = rate.read (controlRate),
+               .windowSeconds = window.read (controlRate),
+               .delaySeconds = delay.read (controlRate),
+               .delayRatio = delayRatio.read (controlRate),
+               .detection = detection.read (controlRate),
+               .freeze = globalFreeze.readBool (controlRate) != freeze.readBool (controlRate),
+               .gainDecibels = gain.read (controlRate) + globalGain.read (controlRate),
+               .feedback = feedback.read (controlRate),
+               .spread = spread.read (controlRate),
+               .rotate = rotate.read (controlRate) };
+    return values;
 }
 } // namespace kiv::pitch

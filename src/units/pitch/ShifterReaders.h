@@ -25,9 +25,13 @@ struct ShifterReaders : ReaderGroup
     /** They start inactive. */
     ShifterReaders (Document& document, size_t index);
 
+    /** Keeps what it read last while nothing moves any of the readers. */
     Values read (float controlRate) noexcept;
 
     Reader &pitch, &rate, &delay, &delayRatio, &gain, &globalGain, &feedback, &window, &detection, &spread, &rotate,
         &globalFreeze, &freeze;
+
+private:
+    Values values {};
 };
 } // namespace kiv::pitch

@@ -29,6 +29,10 @@ PlayheadReaders::PlayheadReaders (Document& unitDocument, size_t index)
 
 void PlayheadReaders::update (BlockSettings& block, const ProcessorSettings& settings, int numSourceSamples) noexcept
 {
+    // A new source changes the region while every reader stands still.
+    if (isSettled() && lastRegionSettings && lastRegionSettings->numSourceSamples == numSourceSamples)
+        return;
+
     const auto controlRate = settings.getControlRate();
 
     const Region::Settings region { .position = position.read (controlRate),

@@ -232,6 +232,23 @@ TEST_F (PlayPlayheads, APolyadicSourceMovesEachPlayheadOnItsOwn)
     EXPECT_EQ (processor.document.getParameter<ModulatedParameter> (ids::regionPosition).getActiveReaderCount(), 2);
 }
 
+TEST_F (PlayPlayheads, TheRegionFollowsAShorterFileWhileNoParameterMoves)
+{
+    set (quarter);
+    loadRamp();
+    setPlaying (true);
+    hearPositions (1024);
+
+    const auto& playhead = processor.player.playheads[0];
+    const auto before = playhead.getState().window.getLength();
+
+    auto half = makeRamp();
+    half.resize (length / 2);
+    load (write ("half.wav", { half }));
+    hearPositions (1024);
+    EXPECT_EQ (playhead.getState().window.getLength(), before / 2);
+}
+
 TEST_F (PlayPlayheads, TheShortestFilesAreSilent)
 {
     loadRamp();
