@@ -30,15 +30,18 @@ struct ReaderGroup : Nocopy
     }
 
     /** Whether every reader would read just what it did when this was last asked: no parameter of the document has
-        moved since, no wire moves any of them, and the group was not switched. A group that asks in each block can
-        then keep what it read instead of reading again, which saves a trip to each reader and each parameter. Audio
-        thread.
+        moved since, no wire moves any of them now or did then, and the group was not switched. A group that asks in
+        each block can then keep what it read instead of reading again, which saves a trip to each reader and each
+        parameter. Audio thread.
     */
     bool isSettled() noexcept
     {
         const auto moveCount = document.getMoveCount();
-        return std::exchange (lastMoveCount, moveCount) == moveCount
-               && wiredCount.load (std::memory_order_relaxed) == 0;
+        const auto wired = wiredCount.load (std::memory_order_relaxed) != 0;
+
+        // The block after the last wire goes still holds what that wire added, so it reads again too.
+        const auto wasWired = std::exchange (wiredLastTime, wired);
+        return std::exchange (lastMoveCount, moveCount) == moveCount && ! wired && ! wasWired;
     }
 
 protected:
@@ -67,7 +70,7 @@ private:
     /** How many readers a wire moves. Before the readers, which update it as they go. */
     std::atomic<int> wiredCount { 0 };
     std::list<Reader> readers;
-    bool active = true;
+    bool active = true, wiredLastTime = false;
     std::optional<uint32_t> lastMoveCount;
 };
 } // namespace kiv

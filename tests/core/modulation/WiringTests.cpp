@@ -105,7 +105,7 @@ TEST_F (Wiring, AGroupIsSettledOnlyWhileNothingMovesItsReaders)
     patch.wire (first, probe);
     EXPECT_EQ (settledBlocks (3), std::vector (3, false)) << "a wire";
     first.disconnectAll();
-    settledBlocks (1);
+    EXPECT_FALSE (settledBlocks (1)[0]) << "a wire removed, whose share the last reading still holds";
     EXPECT_EQ (settledBlocks (3), quiet);
 
     group.setActive (false);
