@@ -185,7 +185,8 @@ void FilteredTap::filter (Lanes<FilteredTap*> taps, size_t firstChannel,
         return [channel] (auto* tap) -> auto& { return tap->channels[channel].filter; };
     };
 
-    std::array<InterleavedBlock, numChannels> inputs;
+    Uncleared<std::array<InterleavedBlock, numChannels>> scratch;
+    auto& inputs = scratch.blocks;
     std::array<Filter, numChannels> filters;
     std::array<Float4, numChannels> feedbackGains, wetGains, wetSteps;
 
