@@ -108,6 +108,9 @@ FilteredTap::State FilteredTap::readState() noexcept
 void FilteredTap::render (std::span<FilteredTap* const> taps, const TapeMotion& tape, std::span<Block> feedback,
                           std::span<Block> wet) noexcept
 {
+    for (auto* tap : taps)
+        tap->grains.prefetch (tape, tap->lines);
+
     for (size_t rank = 0; rank < taps.size(); ++rank)
         taps[rank]->startBlock (static_cast<int> (rank), static_cast<int> (taps.size()), tape);
 

@@ -1,6 +1,7 @@
 #include "units/time/GrainPair.h"
 
 #include "core/dsp/Float4.h"
+#include "core/dsp/Prefetch.h"
 
 #include <algorithm>
 #include <limits>
@@ -103,6 +104,21 @@ void GrainPair::read (FixedPoint newDelay, float grainLength, const TapeMotion& 
     else
         for (size_t channel = 0; channel < lines.size(); ++channel)
             timeline.readRuns (lines[channel], outputs[channel]);
+}
+
+void GrainPair::prefetch (const TapeMotion& tape, std::span<const DelayBuffer> lines) const noexcept
+{
+    // Unless a grain starts, the reads begin where the heads stand, plus the tape's fraction.
+    const auto newer = wholePart (heads.newer + tape.fraction) + 3, older = wholePart (heads.older + tape.fraction) + 3;
+    constexpr size_t span = blockSize + 4;
+
+    for (const auto& line : lines)
+    {
+        kiv::prefetch (line.getSamplesFrom (newer), span);
+
+        if (older != newer)
+            kiv::prefetch (line.getSamplesFrom (older), span);
+    }
 }
 
 void GrainPair::advance (FixedPoint newDelay, float grainLength, const TapeMotion& tape, Timeline& timeline) noexcept
