@@ -77,6 +77,7 @@ struct GrainPair::Timeline
         }
     }
 
+    /** Every sample's when a grain jumps; otherwise only the first, from which the others follow. */
     std::array<FixedPoint, blockSize> newer, older;
 
     /** How far the crossfade has come, 0 to 1. */
@@ -137,12 +138,9 @@ void GrainPair::advance (FixedPoint newDelay, float grainLength, const TapeMotio
     // Most blocks start no grain, and then every sample follows from the first without a branch.
     if (uint64_t { now.phase } + uint64_t { phaseStep } * blockSize <= std::numeric_limits<uint32_t>::max())
     {
-        for (size_t i = 0; i < blockSize; ++i)
-        {
-            const auto elapsed = static_cast<FixedPoint> (i) * fixedOne;
-            timeline.newer[i] = now.newer + tapeFraction - elapsed;
-            timeline.older[i] = now.older + tapeFraction - elapsed;
-        }
+        // With no jump, the reads go along the tape from where the heads stand, and take only these.
+        timeline.newer.front() = now.newer + tapeFraction;
+        timeline.older.front() = now.older + tapeFraction;
 
         // A loop of its own, so that it converts four phases at a time rather than two.
         for (size_t i = 0; i < blockSize; ++i)
