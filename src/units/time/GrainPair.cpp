@@ -80,7 +80,7 @@ struct GrainPair::Timeline
     /** Every sample's when a grain jumps; otherwise only the first, from which the others follow. */
     std::array<FixedPoint, blockSize> newer, older;
 
-    /** How far the crossfade has come, 0 to 1. */
+    /** How far the crossfade has come, 0 to 1; not set when neither grain jumps nor the heads part. */
     Block progress;
 
     /** Whether a grain started anywhere but where the heads would have been anyway. */
@@ -142,10 +142,12 @@ void GrainPair::advance (FixedPoint newDelay, float grainLength, const TapeMotio
         timeline.newer.front() = now.newer + tapeFraction;
         timeline.older.front() = now.older + tapeFraction;
 
-        // A loop of its own, so that it converts four phases at a time rather than two.
-        for (size_t i = 0; i < blockSize; ++i)
-            timeline.progress[i] =
-                static_cast<float> (now.phase + static_cast<uint32_t> (i + 1) * phaseStep) * 0x1p-32f;
+        // A loop of its own, so that it converts four phases at a time rather than two. Two heads in the same place
+        // need no crossfade.
+        if (now.newer != now.older)
+            for (size_t i = 0; i < blockSize; ++i)
+                timeline.progress[i] =
+                    static_cast<float> (now.phase + static_cast<uint32_t> (i + 1) * phaseStep) * 0x1p-32f;
 
         now.phase += blockSize * phaseStep;
         now.newer -= blockSize * fixedOne;
