@@ -12,6 +12,17 @@ namespace kiv
 using FourBlocks = std::array<Block, Float4::size>;
 using InterleavedBlock = Buffer<Float4, blockSize>;
 
+/** Room for scratch blocks that are written in full before they are read. Blocks of Float4 start at zero, which costs a
+    pass over them each time; these start as they are.
+*/
+template <typename Blocks>
+union Uncleared
+{
+    Uncleared() noexcept {}
+
+    Blocks blocks;
+};
+
 void interleave (const std::array<const Block*, Float4::size>& sources, InterleavedBlock& destination) noexcept;
 void deinterleave (const InterleavedBlock& source, FourBlocks& destinations) noexcept;
 

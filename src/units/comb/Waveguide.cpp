@@ -186,8 +186,9 @@ Waveguide::Waveguide (float longestPeriodSamples, float longestPredelaySamples, 
 
 void Waveguide::process (std::span<const Task> tasks) noexcept
 {
-    // Made once for all the waveguides, as a Float4 is made zero.
-    LoopBlocks blocks;
+    // Made once for all the waveguides, and every sample of it is written before it is read.
+    Uncleared<LoopBlocks> scratch;
+    auto& blocks = scratch.blocks;
 
     for (size_t first = 0; first < tasks.size(); first += Float4::size)
     {

@@ -26,12 +26,12 @@ void EnvelopeFollower::process (std::span<const Task> tasks) noexcept
     for (size_t first = 0; first < tasks.size(); first += Float4::size)
     {
         const Lanes lanes (tasks.subspan (first));
-        InterleavedBlock signal;
-        interleave (lanes.each ([] (const Task& task) -> const Block* { return task.block; }), signal);
-        measure (lanes, signal);
+        Uncleared<InterleavedBlock> signal;
+        interleave (lanes.each ([] (const Task& task) -> const Block* { return task.block; }), signal.blocks);
+        measure (lanes, signal.blocks);
 
         FourBlocks envelopes;
-        deinterleave (signal, envelopes);
+        deinterleave (signal.blocks, envelopes);
 
         for (size_t lane = 0; lane < lanes.size(); ++lane)
             lanes[lane].follower->convertToGains (envelopes[lane], *lanes[lane].parameters, *lanes[lane].block);

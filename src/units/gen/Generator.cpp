@@ -88,10 +88,22 @@ std::optional<EnvelopeFollower::Task> Generator::listen (std::span<const Block> 
         return {};
     }
 
-    block.fill (0.0f);
+    const auto numChannels = std::min (inputs.size(), channelTargets.size());
 
-    for (size_t channel = 0; channel < std::min (inputs.size(), channelTargets.size()); ++channel)
-        Ramp { channelTargets[channel] }.addMultiplied (inputs[channel], block);
+    if (numChannels == 0)
+        block.fill (0.0f);
+
+    // The first channel sets the block, rather than adding to a cleared one.
+    for (size_t channel = 0; channel < numChannels; ++channel)
+    {
+        const Float4 weight = channelTargets[channel];
+
+        for (size_t i = 0; i < block.size(); i += Float4::size)
+        {
+            const auto weighted = Float4::load (&inputs[channel][i]) * weight;
+            (channel == 0 ? weighted : Float4::load (&block[i]) + weighted).store (&block[i]);
+        }
+    }
 
     return EnvelopeFollower::Task { &follower, &targets, &block };
 }

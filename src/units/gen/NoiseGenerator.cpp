@@ -84,9 +84,9 @@ void NoiseGenerator::render (std::span<const Task> tasks) noexcept
     for (size_t first = 0; first < tasks.size(); first += Float4::size)
     {
         const Lanes lanes (tasks.subspan (first));
-        InterleavedBlock blend;
-        filter (lanes, blend);
-        deinterleave (blend, lanes.each ([] (const Task& task) { return task.output; }));
+        Uncleared<InterleavedBlock> blend;
+        filter (lanes, blend.blocks);
+        deinterleave (blend.blocks, lanes.each ([] (const Task& task) { return task.output; }));
     }
 }
 

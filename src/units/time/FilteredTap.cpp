@@ -108,6 +108,9 @@ FilteredTap::State FilteredTap::readState() noexcept
 void FilteredTap::render (std::span<FilteredTap* const> taps, const TapeMotion& tape, std::span<Block> feedback,
                           std::span<Block> wet) noexcept
 {
+    for (auto* tap : taps)
+        tap->grains.prefetch (tape, tap->lines);
+
     for (size_t rank = 0; rank < taps.size(); ++rank)
         taps[rank]->startBlock (static_cast<int> (rank), static_cast<int> (taps.size()), tape);
 
@@ -185,7 +188,8 @@ void FilteredTap::filter (Lanes<FilteredTap*> taps, size_t firstChannel,
         return [channel] (auto* tap) -> auto& { return tap->channels[channel].filter; };
     };
 
-    std::array<InterleavedBlock, numChannels> inputs;
+    Uncleared<std::array<InterleavedBlock, numChannels>> scratch;
+    auto& inputs = scratch.blocks;
     std::array<Filter, numChannels> filters;
     std::array<Float4, numChannels> feedbackGains, wetGains, wetSteps;
 

@@ -1,6 +1,7 @@
 #include "units/time/GrainPair.h"
 
 #include "core/dsp/Float4.h"
+#include "core/dsp/Prefetch.h"
 
 #include <algorithm>
 #include <limits>
@@ -76,9 +77,10 @@ struct GrainPair::Timeline
         }
     }
 
+    /** Every sample's when a grain jumps; otherwise only the first, from which the others follow. */
     std::array<FixedPoint, blockSize> newer, older;
 
-    /** How far the crossfade has come, 0 to 1. */
+    /** How far the crossfade has come, 0 to 1; not set when neither grain jumps nor the heads part. */
     Block progress;
 
     /** Whether a grain started anywhere but where the heads would have been anyway. */
@@ -105,6 +107,21 @@ void GrainPair::read (FixedPoint newDelay, float grainLength, const TapeMotion& 
             timeline.readRuns (lines[channel], outputs[channel]);
 }
 
+void GrainPair::prefetch (const TapeMotion& tape, std::span<const DelayBuffer> lines) const noexcept
+{
+    // Unless a grain starts, the reads begin where the heads stand, plus the tape's fraction.
+    const auto newer = wholePart (heads.newer + tape.fraction) + 3, older = wholePart (heads.older + tape.fraction) + 3;
+    constexpr size_t span = blockSize + 4;
+
+    for (const auto& line : lines)
+    {
+        kiv::prefetch (line.getSamplesFrom (newer), span);
+
+        if (older != newer)
+            kiv::prefetch (line.getSamplesFrom (older), span);
+    }
+}
+
 void GrainPair::advance (FixedPoint newDelay, float grainLength, const TapeMotion& tape, Timeline& timeline) noexcept
 {
     const auto delayStep = (std::max (newDelay, minDelay) - heads.delay) / blockSize;
@@ -121,17 +138,16 @@ void GrainPair::advance (FixedPoint newDelay, float grainLength, const TapeMotio
     // Most blocks start no grain, and then every sample follows from the first without a branch.
     if (uint64_t { now.phase } + uint64_t { phaseStep } * blockSize <= std::numeric_limits<uint32_t>::max())
     {
-        for (size_t i = 0; i < blockSize; ++i)
-        {
-            const auto elapsed = static_cast<FixedPoint> (i) * fixedOne;
-            timeline.newer[i] = now.newer + tapeFraction - elapsed;
-            timeline.older[i] = now.older + tapeFraction - elapsed;
-        }
+        // With no jump, the reads go along the tape from where the heads stand, and take only these.
+        timeline.newer.front() = now.newer + tapeFraction;
+        timeline.older.front() = now.older + tapeFraction;
 
-        // A loop of its own, so that it converts four phases at a time rather than two.
-        for (size_t i = 0; i < blockSize; ++i)
-            timeline.progress[i] =
-                static_cast<float> (now.phase + static_cast<uint32_t> (i + 1) * phaseStep) * 0x1p-32f;
+        // A loop of its own, so that it converts four phases at a time rather than two. Two heads in the same place
+        // need no crossfade.
+        if (now.newer != now.older)
+            for (size_t i = 0; i < blockSize; ++i)
+                timeline.progress[i] =
+                    static_cast<float> (now.phase + static_cast<uint32_t> (i + 1) * phaseStep) * 0x1p-32f;
 
         now.phase += blockSize * phaseStep;
         now.newer -= blockSize * fixedOne;

@@ -20,6 +20,10 @@ struct GrainPair
     void read (FixedPoint newDelay, float grainLength, const TapeMotion&, std::span<const DelayBuffer> lines,
                std::span<Block> outputs) noexcept;
 
+    /** Asks for the stretches of the lines that read is about to take, which lie far back and have long left the cache.
+     * Called early enough, it spares read the wait. */
+    void prefetch (const TapeMotion&, std::span<const DelayBuffer> lines) const noexcept;
+
 private:
     struct Timeline;
 
