@@ -32,8 +32,9 @@ void prefetchAhead (const Members& members, std::ptrdiff_t index)
     constexpr std::ptrdiff_t lookAhead = 8;
 
     if (const auto ahead = index + lookAhead; ahead < static_cast<std::ptrdiff_t> (members.size()))
-        if (const auto* counter = members[static_cast<size_t> (ahead)].soleCounter)
-            prefetch (counter, 1);
+        if (const auto& member = members[static_cast<size_t> (ahead)];
+            member.soleCounter != nullptr && ! member.isParked)
+            prefetch (member.soleCounter, 1);
 }
 
 struct RestingTimers
@@ -160,16 +161,19 @@ void Notifier::ListenerPool::pollAll()
         prefetchAhead (members, polling);
         auto& member = members[static_cast<size_t> (polling)];
 
+        if (member.isParked)
+            continue;
+
         if (member.soleCounter != nullptr)
         {
             const auto count = member.soleCounter->load (std::memory_order_acquire);
 
-            if (count == member.seen || ! member.listener->isReadyToPoll())
+            if (count == member.seen || ! isReady (member))
                 continue;
 
             member.seen = count;
         }
-        else if (! member.listener->isRaised() || ! member.listener->isReadyToPoll())
+        else if (! member.listener->isRaised() || ! isReady (member))
         {
             continue;
         }
@@ -177,6 +181,27 @@ void Notifier::ListenerPool::pollAll()
         // May destroy listeners, this one too, and so move the members.
         member.listener->poll();
     }
+}
+
+bool Notifier::ListenerPool::isReady (Member& member)
+{
+    const auto readiness = member.listener->getReadiness();
+
+    if (readiness == ListenerBase::Readiness::outOfView)
+    {
+        member.isParked = true;
+        parked (*member.listener);
+    }
+
+    return readiness == ListenerBase::Readiness::ready;
+}
+
+void Notifier::ListenerPool::unparkAll()
+{
+    const juce::ScopedLock scope (lock);
+
+    for (auto& member : members)
+        member.isParked = false;
 }
 
 bool Notifier::ListenerPool::isAnyRaised()
@@ -187,6 +212,9 @@ bool Notifier::ListenerPool::isAnyRaised()
     {
         prefetchAhead (members, index);
         const auto& member = members[static_cast<size_t> (index)];
+
+        if (member.isParked)
+            continue;
 
         if (member.soleCounter != nullptr ? member.soleCounter->load (std::memory_order_acquire) != member.seen
                                           : member.listener->isRaised())
@@ -203,13 +231,21 @@ Notifier::TimerListener::TimerListener (int rateHz, const Notifiers& notifiers)
 
 /** The listeners whose components are in one window, polled on its vertical blank. It lives while it has listeners,
     and is found by its peer, which may be deleted before it.
+
+    A raised listener found out of view is set aside, so that the displays scrolled away cost nothing at each blank,
+    until its component or one of their parents moves, changes size, shows, hides or changes parents: only those can
+    bring it back into view.
 */
-struct Notifier::GraphicalListener::SharedVBlank final : ListenerPool, juce::ComponentPeer::VBlankListener
+struct Notifier::GraphicalListener::SharedVBlank final : ListenerPool,
+                                                         juce::ComponentPeer::VBlankListener,
+                                                         private juce::ComponentListener
 {
     explicit SharedVBlank (juce::ComponentPeer& shownIn) : peer (&shownIn) {}
 
     ~SharedVBlank() override
     {
+        stopWatchingLayout();
+
         if (juce::ComponentPeer::isValidPeer (peer))
             peer->removeVBlankListener (this);
     }
@@ -256,6 +292,12 @@ struct Notifier::GraphicalListener::SharedVBlank final : ListenerPool, juce::Com
         lastBlankMs = juce::Time::getMillisecondCounter();
         RestingTimer::wakeRaised();
 
+        if (std::exchange (hasLayoutChanged, false))
+        {
+            stopWatchingLayout();
+            unparkAll();
+        }
+
         // A display faster than every listener would find none of them due at every other blank.
         if (const auto nowMs = juce::Time::getMillisecondCounter(); nowMs - lastScanMs >= shortestIntervalMs)
         {
@@ -271,6 +313,36 @@ struct Notifier::GraphicalListener::SharedVBlank final : ListenerPool, juce::Com
     }
 
 private:
+    void parked (ListenerBase& listener) override
+    {
+        // A watched component has all its parents watched too, since any change of parents unparks everything.
+        for (auto* component = &static_cast<GraphicalListener&> (listener).owner;
+             component != nullptr && ! isWatched (*component); component = component->getParentComponent())
+        {
+            component->addComponentListener (this);
+            layout.emplace_back (component);
+        }
+    }
+
+    bool isWatched (const juce::Component& component) const
+    {
+        return std::ranges::any_of (layout, [&] (const auto& watched) { return watched == &component; });
+    }
+
+    void stopWatchingLayout()
+    {
+        for (auto& component : layout)
+            if (component != nullptr)
+                component->removeComponentListener (this);
+
+        layout.clear();
+    }
+
+    void componentMovedOrResized (juce::Component&, bool, bool) override { hasLayoutChanged = true; }
+    void componentVisibilityChanged (juce::Component&) override { hasLayoutChanged = true; }
+    void componentParentHierarchyChanged (juce::Component&) override { hasLayoutChanged = true; }
+    void componentBeingDeleted (juce::Component&) override { hasLayoutChanged = true; }
+
     static std::vector<std::unique_ptr<SharedVBlank>>& getAll()
     {
         static std::vector<std::unique_ptr<SharedVBlank>> all;
@@ -283,9 +355,12 @@ private:
         all.erase (std::ranges::find (all, this, &std::unique_ptr<SharedVBlank>::get));
     }
 
+    using SafeComponent = juce::Component::SafePointer<juce::Component>;
+
     juce::ComponentPeer* const peer;
+    std::vector<SafeComponent> layout;
     int size = 0;
-    bool polling = false;
+    bool polling = false, hasLayoutChanged = false;
     juce::uint32 shortestIntervalMs = std::numeric_limits<juce::uint32>::max(), lastScanMs = 0;
 };
 
@@ -355,20 +430,23 @@ void Notifier::GraphicalListener::watchesChanged()
         vblank->refresh (*this);
 }
 
-bool Notifier::GraphicalListener::isReadyToPoll()
+Notifier::ListenerBase::Readiness Notifier::GraphicalListener::getReadiness()
 {
     // A listener polled by hand meanwhile has nothing to report, and the poll lets the shared callback catch up with
     // it.
     if (! isRaised())
-        return true;
+        return Readiness::ready;
 
     const auto nowMs = juce::Time::getMillisecondCounter();
 
-    if (nowMs - lastPollMs < intervalMs || ! isInView (owner))
-        return false;
+    if (nowMs - lastPollMs < intervalMs)
+        return Readiness::later;
+
+    if (! isInView (owner))
+        return Readiness::outOfView;
 
     lastPollMs = nowMs;
-    return true;
+    return Readiness::ready;
 }
 
 Notifier::RestingTimer::RestingTimer (int interval) : intervalMs (interval) { startTimer (intervalMs); }

@@ -58,6 +58,14 @@ struct Notifier::ListenerBase : Nocopy
 
     std::function<void()> onChange;
 
+protected:
+    enum class Readiness
+    {
+        ready,
+        later,
+        outOfView
+    };
+
 private:
     friend ListenerPool;
 
@@ -70,8 +78,10 @@ private:
     /** Lets a pool learn of a notifier added after it took the listener in. */
     virtual void watchesChanged() {}
 
-    /** Asked by a pool once a watched notifier was raised; false leaves the change to be reported later. */
-    virtual bool isReadyToPoll() { return true; }
+    /** Asked by a pool once a watched notifier was raised; anything but ready leaves the change to be reported later.
+        Out of view, the pool asks again only once it has heard that something that could bring it back moved.
+    */
+    virtual Readiness getReadiness() { return Readiness::ready; }
 
     std::vector<Watch> watches;
 };
@@ -154,7 +164,7 @@ private:
     struct SharedVBlank;
     struct PeerFollower;
 
-    bool isReadyToPoll() override;
+    Readiness getReadiness() override;
     void watchesChanged() override;
     void followPeer();
     void leaveVBlank();
@@ -172,13 +182,21 @@ private:
 */
 struct Notifier::ListenerPool : Nocopy
 {
+    virtual ~ListenerPool() = default;
+
     void add (ListenerBase&);
     void remove (ListenerBase&);
     void refresh (ListenerBase&);
     void pollAll();
 
-    /** Whether pollAll would find a member raised, ready or not. */
+    /** Whether pollAll would find a member raised, ready or not, but for those set aside as out of view. */
     bool isAnyRaised();
+
+protected:
+    /** Learns that a raised listener was out of view. It is skipped until unparkAll. */
+    virtual void parked (ListenerBase&) {}
+
+    void unparkAll();
 
 private:
     struct Member
@@ -186,7 +204,11 @@ private:
         ListenerBase* listener;
         const Counter* soleCounter; // null when the listener watches some other number of notifiers
         std::uint32_t seen;
+        bool isParked = false;
     };
+
+    /** Whether a raised member may be polled now. */
+    bool isReady (Member&);
 
     static Member describe (ListenerBase&);
     std::ptrdiff_t find (const ListenerBase&) const;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -197,6 +198,36 @@ TEST (NotifierGraphicalListener, ReportsWhileInViewAndWhatWasRaisedOnceBack)
     shown.displays[2]->setTopLeftPosition (200, 0);
     EXPECT_TRUE (pumpUntil ([&] { return shown.callsOf (1) == 2 && shown.callsOf (2) == 2; }));
     EXPECT_EQ (shown.callsOf (0), 2);
+}
+
+TEST (NotifierGraphicalListener, ReportsOnceAParentBringsItBackIntoView)
+{
+    std::array<Notifier, 3> notifiers;
+    ShownWindow shown (notifiers);
+    juce::Component holder;
+    shown.window.addAndMakeVisible (holder);
+    holder.setBounds (0, 0, 100, 100);
+    holder.addAndMakeVisible (*shown.displays[0]);
+    shown.displays[0]->setTopLeftPosition (0, 0);
+    ASSERT_TRUE (pumpUntil ([&] { return shown.callsOf (0) == 1; }));
+
+    const std::vector<std::pair<std::function<void()>, std::function<void()>>> hideAndShow {
+        { [&] { holder.setTopLeftPosition (0, 200); }, [&] { holder.setTopLeftPosition (0, 0); } },
+        { [&] { holder.setVisible (false); }, [&] { holder.setVisible (true); } },
+        { [&] { holder.setSize (100, 0); }, [&] { holder.setSize (100, 100); } },
+    };
+
+    for (const auto& [hide, show] : hideAndShow)
+    {
+        const auto calls = shown.callsOf (0);
+        hide();
+        notifiers[0].notify();
+        pumpFor (std::chrono::milliseconds (100));
+        EXPECT_EQ (shown.callsOf (0), calls);
+
+        show();
+        EXPECT_TRUE (pumpUntil ([&] { return shown.callsOf (0) == calls + 1; }));
+    }
 }
 
 TEST (NotifierGraphicalListener, FollowsItsComponentToAnotherWindowAndMayLeaveDuringAPoll)

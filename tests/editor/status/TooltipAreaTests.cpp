@@ -67,4 +67,35 @@ TEST (TooltipArea, FollowsThePointerAndCutsWhatDoesNotFit)
     moveMouse (content);
     EXPECT_TRUE (text.isEmpty());
 }
+TEST (TooltipArea, FollowsThePointerIntoTheProgramsOtherWindows)
+{
+    juce::Component content;
+    TooltipArea area;
+    juce::TextButton own ("", "Own"), other ("", "Other");
+    area.setBounds (0, 0, 300, 30);
+    own.setBounds (0, 50, 50, 20);
+    content.addAndMakeVisible (area);
+    content.addAndMakeVisible (own);
+    const Window window (content, 300, 200);
+    const Window menu (other, 60, 20);
+    auto& text = find<juce::TextEditor> (area);
+
+    for (auto round = 0; round < 2; ++round)
+    {
+        moveMouse (own);
+        EXPECT_EQ (text.getText(), "Own");
+
+        moveMouse (other);
+        EXPECT_EQ (text.getText(), "Other");
+
+        moveMouseAway();
+        pumpFor (std::chrono::milliseconds (20));
+        EXPECT_TRUE (text.isEmpty());
+    }
+
+    // Resting over a widget, the tooltip still follows what it says.
+    moveMouse (own);
+    own.setTooltip ("Own, changed");
+    ASSERT_TRUE (pumpUntil ([&] { return text.getText() == "Own, changed"; }));
+}
 } // namespace kiv::common
