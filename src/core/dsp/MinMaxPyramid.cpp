@@ -259,6 +259,10 @@ size_t MinMaxPyramid::Level::appendFew (float* mins, float* maxs, size_t count) 
     written = serial;
     newest = last;
 
+    // The next push most likely writes as many entries again, into lines that left the cache long ago.
+    if (ringSize > 0)
+        prefetch (ring + position, std::min (2 * count, ringSize - position));
+
     return merged;
 }
 
