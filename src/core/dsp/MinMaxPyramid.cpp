@@ -11,6 +11,18 @@ namespace
 {
 constexpr size_t chunkSize = blockSize;
 
+/** Other threads read the stored values while they are written, so that both sides go through atomics. */
+void storeRelaxed (float& slot, float value) noexcept
+{
+    std::atomic_ref (slot).store (value, std::memory_order_relaxed);
+}
+
+float loadRelaxed (const float& slot) noexcept
+{
+    // Loading changes nothing, whatever the atomic's interface asks for.
+    return std::atomic_ref (const_cast<float&> (slot)).load (std::memory_order_relaxed);
+}
+
 /** Fewer entries than this are cheaper one at a time than with the setup of the vector passes. */
 constexpr size_t fewEntries = 2 * Float4::size;
 
@@ -53,11 +65,12 @@ size_t mergePairs (const float* mins, const float* maxs, size_t numEntries, MinM
 }
 } // namespace
 
-MinMaxPyramid::MinMaxPyramid (int size, int numLevels) : levels (static_cast<size_t> (std::max (numLevels, 1)))
+MinMaxPyramid::MinMaxPyramid (int size, int numLevels, SampleRing sampleRing)
+    : levels (static_cast<size_t> (std::max (numLevels, 1)))
 {
     auto capacity = static_cast<size_t> (std::max (size, 1));
     auto& samples = levels.front();
-    samples.ringEntries = capacity;
+    samples.ringEntries = std::max (capacity, static_cast<size_t> (std::max (sampleRing.length, 0)));
 
     for (size_t k = 0; k < levels.size(); ++k, capacity = std::max<size_t> (capacity / 2, 1))
     {
@@ -76,11 +89,12 @@ MinMaxPyramid::MinMaxPyramid (int size, int numLevels) : levels (static_cast<siz
 
         level.valuesPerEntry = 2;
         level.ringEntries = capacity;
-        level.values = DynArray<std::atomic<float>> (capacity * level.valuesPerEntry);
+        level.values = DynArray<float> (capacity * level.valuesPerEntry);
     }
 
     samples.valuesPerEntry = 1;
-    samples.values = DynArray<std::atomic<float>> (samples.ringEntries);
+    samples.values =
+        DynArray<float> (samples.ringEntries + static_cast<size_t> (std::max (sampleRing.contiguousSpan, 0)));
 }
 
 void MinMaxPyramid::push (std::span<const float> samples) noexcept
@@ -139,26 +153,50 @@ MinMaxPyramid::View MinMaxPyramid::getView (int index, FixedPoint originOffset) 
     return { &level, level.capacity, level.written, originOffset >> index };
 }
 
+const float* MinMaxPyramid::getSamplesFrom (int delay) const noexcept
+{
+    const auto& samples = levels.front();
+    const auto length = static_cast<int64_t> (samples.ringEntries);
+    auto slot = static_cast<int64_t> (samples.writePosition) - 1 - delay;
+
+    if (slot < 0)
+        slot += length;
+
+    if (slot < 0 || slot >= length) [[unlikely]]
+        slot = (slot % length + length) % length;
+
+    return samples.values.data() + slot;
+}
+
 void MinMaxPyramid::Level::append (std::span<const float> samples) noexcept
 {
-    const std::span ring (values);
+    const std::span storage (values);
     const auto numValues = samples.size();
+
+    const auto store = [&] (size_t firstSlot, std::span<const float> run)
+    {
+        auto* slot = &storage[firstSlot];
+
+        for (size_t i = 0; i < run.size(); ++i)
+            storeRelaxed (slot[i], run[i]);
+    };
 
     // In runs up to the end of the ring, so that the inner loop has no wrap to check.
     while (! samples.empty())
     {
-        const auto run = std::min (samples.size(), ring.size() - writePosition);
-        auto* slot = &ring[writePosition];
+        const auto run = samples.first (std::min (samples.size(), ringEntries - writePosition));
+        store (writePosition, run);
 
-        for (size_t i = 0; i < run; ++i)
-            slot[i].store (samples[i], std::memory_order_relaxed);
+        // The start of the ring once more after its end. More than once only if the ring is shorter than that.
+        for (auto slot = writePosition + ringEntries; slot < storage.size(); slot += ringEntries)
+            store (slot, run.first (std::min (run.size(), storage.size() - slot)));
 
-        writePosition = writePosition + run == ring.size() ? 0 : writePosition + run;
-        samples = samples.subspan (run);
+        writePosition = writePosition + run.size() == ringEntries ? 0 : writePosition + run.size();
+        samples = samples.subspan (run.size());
     }
 
     // The next call most likely writes as much again.
-    prefetch (&ring[writePosition], std::min (numValues, ring.size() - writePosition));
+    prefetch (&storage[writePosition], std::min (numValues, ringEntries - writePosition));
 }
 
 void MinMaxPyramid::Level::append (std::span<const float> mins, std::span<const float> maxs) noexcept
@@ -173,8 +211,8 @@ void MinMaxPyramid::Level::append (std::span<const float> mins, std::span<const 
 
         for (size_t i = 0; i < run; ++i)
         {
-            slot[2 * i].store (mins[i], std::memory_order_relaxed);
-            slot[2 * i + 1].store (maxs[i], std::memory_order_relaxed);
+            storeRelaxed (slot[2 * i], mins[i]);
+            storeRelaxed (slot[2 * i + 1], maxs[i]);
         }
 
         writePosition = writePosition + 2 * run == ring.size() ? 0 : writePosition + 2 * run;
@@ -201,8 +239,8 @@ size_t MinMaxPyramid::Level::appendFew (float* mins, float* maxs, size_t count) 
 
         if (ringSize > 0)
         {
-            ring[position].store (entry.min, std::memory_order_relaxed);
-            ring[position + 1].store (entry.max, std::memory_order_relaxed);
+            storeRelaxed (ring[position], entry.min);
+            storeRelaxed (ring[position + 1], entry.max);
             position = position + 2 == ringSize ? 0 : position + 2;
         }
 
@@ -220,6 +258,11 @@ size_t MinMaxPyramid::Level::appendFew (float* mins, float* maxs, size_t count) 
     writePosition = position;
     written = serial;
     newest = last;
+
+    // The next push most likely writes as many entries again, into lines that left the cache long ago.
+    if (ringSize > 0)
+        prefetch (ring + position, std::min (2 * count, ringSize - position));
+
     return merged;
 }
 
@@ -247,10 +290,9 @@ MinMax MinMaxPyramid::Level::read (int64_t serial, int shift) const noexcept
     for (size_t i = 0; i < count; ++i)
     {
         if (serial + static_cast<int64_t> (i) >= clearedBefore)
-            entries[i] = { values[position].load (std::memory_order_relaxed),
-                           values[position + valuesPerEntry - 1].load (std::memory_order_relaxed) };
+            entries[i] = { loadRelaxed (values[position]), loadRelaxed (values[position + valuesPerEntry - 1]) };
 
-        position = position + valuesPerEntry == values.size() ? 0 : position + valuesPerEntry;
+        position = position + valuesPerEntry == ringEntries * valuesPerEntry ? 0 : position + valuesPerEntry;
     }
 
     // Neighbours first, the older one on the left, as a push merges them: a derived entry equals a stored one to the

@@ -17,7 +17,8 @@ struct MinMax
 
 /** The recent history of a signal at every zoom: an entry of level k holds the extremes of 2^k samples.
 
-    One thread at a time writes. Views may be read on any thread meanwhile: every stored value is an atomic.
+    One thread at a time writes. Views may be read on any thread meanwhile: every stored value is written and read
+    elsewhere as an atomic. The writing thread may also read the samples back as they are.
 */
 struct MinMaxPyramid
 {
@@ -44,8 +45,19 @@ public:
         int derivedShift = 0;
     };
 
+    /** For an owner that reads the samples back itself, as a ring of past samples. */
+    struct SampleRing
+    {
+        /** Where the delays wrap, unless the levels above the samples need a longer ring. */
+        int length = 0;
+
+        /** How many samples a pointer from getSamplesFrom reaches without a wrap. */
+        int contiguousSpan = 0;
+    };
+
     /** Level k holds size / 2^k entries, and at least one. */
-    MinMaxPyramid (int size, int numLevels);
+    MinMaxPyramid (int size, int numLevels, SampleRing sampleRing);
+    MinMaxPyramid (int size, int numLevels) : MinMaxPyramid (size, numLevels, SampleRing {}) {}
 
     void push (std::span<const float> samples) noexcept;
     void pushBlock (const Block& block) noexcept { push (block); }
@@ -57,6 +69,11 @@ public:
 
     /** For the writing thread, which hands the view on. The offset is in samples. */
     View getView (int level, FixedPoint originOffset = 0) const noexcept;
+
+    /** For the writing thread: points at the sample that many samples before the newest one, and ever newer ones
+        follow it for the contiguous span. Any delay wraps round the ring, and a clear leaves the samples as they were.
+    */
+    const float* getSamplesFrom (int delay) const noexcept;
 
 private:
     /** The levels just above the samples are not stored but worked out from the samples when they are read. They
@@ -79,10 +96,11 @@ private:
 
         bool isStored() const noexcept { return ! values.empty(); }
 
-        /** Level 0 stores each sample once, and a little more than its capacity for the levels derived from it. Those
-            store nothing, and the others store minimum and maximum in turn.
+        /** Level 0 stores each sample once, and a little more than its capacity for the levels derived from it, then
+            the start of its ring once more for the contiguous span. The derived levels store nothing, and the others
+            store minimum and maximum in turn.
         */
-        DynArray<std::atomic<float>> values;
+        DynArray<float> values;
         size_t valuesPerEntry = 0;
         size_t ringEntries = 0;
         int capacity = 0;

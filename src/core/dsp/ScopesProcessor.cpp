@@ -2,13 +2,14 @@
 
 namespace kiv
 {
-ScopesProcessor::ScopesProcessor (float rate, int numChannels, int size, int levels)
+ScopesProcessor::ScopesProcessor (float rate, int numChannels, int size, int levels,
+                                  MinMaxPyramid::SampleRing sampleRing)
     : sampleRate (rate), numLevels (std::max (levels, 1)), views (static_cast<size_t> (numChannels * numLevels))
 {
     pyramids.reserve (static_cast<size_t> (numChannels));
 
     for (int channel = 0; channel < numChannels; ++channel)
-        pyramids.emplace_back (size, numLevels);
+        pyramids.emplace_back (size, numLevels, sampleRing);
 
     refreshViews (0);
 }

@@ -30,11 +30,15 @@ struct ScopesProcessor : Nocopy
     };
 
     /** The size is the length of the history in samples. */
-    ScopesProcessor (float sampleRate, int numChannels, int size, int numLevels);
+    ScopesProcessor (float sampleRate, int numChannels, int size, int numLevels,
+                     MinMaxPyramid::SampleRing sampleRing = {});
 
     float getSampleRate() const noexcept { return sampleRate; }
     int getNumChannels() const noexcept { return static_cast<int> (pyramids.size()); }
     int getNumLevels() const noexcept { return numLevels; }
+
+    /** For the writing thread, which may read back what it appended. */
+    const MinMaxPyramid& getPyramid (int channel) const noexcept { return pyramids[static_cast<size_t> (channel)]; }
 
     /** Adds to one channel without publishing. */
     void append (int channel, std::span<const float> samples) noexcept;

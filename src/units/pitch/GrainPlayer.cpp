@@ -1,6 +1,7 @@
 #include "units/pitch/GrainPlayer.h"
 
 #include "core/dsp/Float4.h"
+#include "core/dsp/Prefetch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -159,6 +160,22 @@ void GrainPlayer::render (std::span<const DelayBuffer> rings, std::span<Block> o
         current.delay += (blockSize - offset) * current.writeTerm;
         renderRun (rings, outputs, offset, blockSize);
     }
+
+    prefetchNextBlock (rings);
+}
+
+void GrainPlayer::prefetchNextBlock (std::span<const DelayBuffer> rings) const noexcept
+{
+    if (! current.isSounding())
+        return;
+
+    // Counted in the rings as they are now: the recording of the next block moves the samples and the delay alike.
+    const auto last = current.delay + (blockSize - 1) * current.speed;
+    const auto shortest = wholePart (std::min (current.delay, last));
+    const auto longest = wholePart (std::max (current.delay, last)) + 3;
+
+    for (const auto& ring : rings)
+        prefetch (ring.getSamplesFrom (longest), static_cast<size_t> (longest - shortest + 1));
 }
 
 void GrainPlayer::renderRun (std::span<const DelayBuffer> rings, std::span<Block> outputs, int start, int end) noexcept

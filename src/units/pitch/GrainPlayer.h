@@ -48,6 +48,9 @@ struct GrainPlayer
 private:
     void renderRun (std::span<const DelayBuffer> rings, std::span<Block> outputs, int start, int end) noexcept;
 
+    /** The grain has read lines that were recorded long ago, and goes on with the next ones in the next block. */
+    void prefetchNextBlock (std::span<const DelayBuffer> rings) const noexcept;
+
     State pending;
 
     /** The block size when no state is pending. */

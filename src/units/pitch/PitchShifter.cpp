@@ -30,7 +30,8 @@ int toSamples (double seconds, const ProcessorSettings& settings)
 
 PitchShifter::PitchShifter (const ProcessorSettings& unitSettings, Document& document, size_t index)
     : readers (document, index),
-      scope (unitSettings.sampleRate, 1, toSamples (maxDelaySeconds, unitSettings), scopeLevels),
+      scope (unitSettings.sampleRate, 1, toSamples (maxDelaySeconds, unitSettings), scopeLevels,
+             SimilarityDetector::getSampleRing (toSamples (maxDelaySeconds, unitSettings))),
       settings (unitSettings),
       maxDelaySamples (toSamples (maxDelaySeconds, settings)),
       resyncSamples (toSamples (resyncSeconds, settings)),
@@ -40,7 +41,7 @@ PitchShifter::PitchShifter (const ProcessorSettings& unitSettings, Document& doc
       input (settings.numInputs, rampSamples),
       rings (static_cast<size_t> (settings.numInputs),
              DelayBuffer (maxDelaySamples + resyncSamples, GrainPlayer::ringSpan)),
-      detector (maxDelaySamples),
+      detector (scope.getPyramid (0)),
       grains (maxDelaySamples),
       rendered (rings.size()),
       samplesToNextGrain (static_cast<int> (nextRandom() % staggerSamples))
@@ -112,7 +113,7 @@ void PitchShifter::record (std::span<const Block> inputs) noexcept
             mono[i] += blocks[channel][i];
     }
 
-    detector.write (mono);
+    // The similarity search reads the scope's samples.
     showInScope (mono);
 }
 

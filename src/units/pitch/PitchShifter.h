@@ -38,7 +38,7 @@ struct PitchShifter
     /** Set it to have the recording erased once the current grain has ended. It stays set until that is done. */
     std::atomic<bool> clearRequested { false };
 
-    /** The recording, summed over the channels. */
+    /** The recording, summed over the channels. The similarity search reads its samples. */
     ScopesProcessor scope;
 
 private:

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/dsp/DelayBuffer.h"
+#include "core/dsp/MinMaxPyramid.h"
 
 namespace kiv::pitch
 {
-/** Keeps a mono copy of what a shifter records, and finds where a new grain will be in phase with the one before it.
-    Audio thread, once it is built.
+/** Finds where a new grain will be in phase with the one before it, in the mono copy of what a shifter records that
+    its scope keeps. Audio thread, once it is built.
 */
 struct SimilarityDetector
 {
@@ -18,9 +18,14 @@ struct SimilarityDetector
         int length;
     };
 
-    explicit SimilarityDetector (int maxDelaySamples) : history (maxDelaySamples + maxRangeSamples, maxRangeSamples) {}
+    /** What the recording's pyramid must keep of its samples, for delays up to that many samples. */
+    static constexpr MinMaxPyramid::SampleRing getSampleRing (int maxDelaySamples) noexcept
+    {
+        return { maxDelaySamples + maxRangeSamples, maxRangeSamples };
+    }
 
-    void write (const Block& mono) noexcept { history.write (mono); }
+    /** The recording must keep the ring of samples given above, and outlive the detector. */
+    explicit SimilarityDetector (const MinMaxPyramid& recording) noexcept : history (recording) {}
 
     /** The delay, up to rangeSamples longer than the shortest, at which the signal is most like the reference. */
     FixedPoint findMatch (Reference reference, FixedPoint shortestDelay, int rangeSamples) const noexcept;
@@ -29,6 +34,6 @@ private:
     /** Tries delays from first to below end. Without a positive peak of the correlation among them, the first wins. */
     FixedPoint findPeak (Reference reference, FixedPoint first, FixedPoint end, int strideSamples) const noexcept;
 
-    DelayBuffer history;
+    const MinMaxPyramid& history;
 };
 } // namespace kiv::pitch

@@ -10,37 +10,80 @@ namespace kiv
 TEST (MinMaxPyramid, EveryEntryHoldsTheExtremesOfItsSamplesHoweverTheyArrive)
 {
     constexpr int size = 1000, numLevels = 11;
-    MinMaxPyramid pyramid (size, numLevels);
-    std::minstd_rand random;
-    std::vector<float> signal;
 
-    for (const size_t length : { 1u, 64u, 0u, 3u, 63u, 65u, 1u, 1u, 2500u, 7u })
+    // Whatever the ring of samples that the levels above are worked out from.
+    for (const auto sampleRing : { MinMaxPyramid::SampleRing {}, MinMaxPyramid::SampleRing { 1777, 50 } })
     {
-        for (size_t i = 0; i < length; ++i)
-            signal.push_back (std::uniform_real_distribution (-1.0f, 1.0f) (random));
+        MinMaxPyramid pyramid (size, numLevels, sampleRing);
+        std::minstd_rand random;
+        std::vector<float> signal;
 
-        pyramid.push (std::span (signal).last (length));
-
-        for (int level = 0; level < numLevels; ++level)
+        for (const size_t length : { 1u, 64u, 0u, 3u, 63u, 65u, 1u, 1u, 2500u, 7u })
         {
-            const auto view = pyramid.getView (level);
-            ASSERT_EQ (view.capacity, std::max (size >> level, 1));
+            for (size_t i = 0; i < length; ++i)
+                signal.push_back (std::uniform_real_distribution (-1.0f, 1.0f) (random));
 
-            for (int age = 0; age <= view.capacity; ++age)
+            pyramid.push (std::span (signal).last (length));
+
+            for (int level = 0; level < numLevels; ++level)
             {
-                MinMax expected;
+                const auto view = pyramid.getView (level);
+                ASSERT_EQ (view.capacity, std::max (size >> level, 1));
 
-                if (const auto entry = (int (signal.size()) >> level) - 1 - age; entry >= 0 && age < view.capacity)
+                for (int age = 0; age <= view.capacity; ++age)
                 {
-                    const auto [low, high] = std::minmax_element (signal.begin() + (entry << level),
-                                                                  signal.begin() + ((entry + 1) << level));
-                    expected = { *low, *high };
-                }
+                    MinMax expected;
 
-                ASSERT_EQ (view.getEntry (age), expected) << "level " << level << ", age " << age;
+                    if (const auto entry = (int (signal.size()) >> level) - 1 - age; entry >= 0 && age < view.capacity)
+                    {
+                        const auto [low, high] = std::minmax_element (signal.begin() + (entry << level),
+                                                                      signal.begin() + ((entry + 1) << level));
+                        expected = { *low, *high };
+                    }
+
+                    ASSERT_EQ (view.getEntry (age), expected) << "level " << level << ", age " << age;
+                }
             }
         }
     }
+}
+
+TEST (MinMaxPyramid, ItsSamplesReadBackAsARingWhoseStartRepeatsAfterItsEnd)
+{
+    // The ring is longer than the levels need, and shorter than some pushes.
+    constexpr int length = 1301, span = 70;
+    MinMaxPyramid pyramid (1000, 4, { length, span });
+    std::vector<float> signal;
+
+    const auto expectAllDelays = [&]
+    {
+        for (int delay = -2 * length; delay < 2 * length; ++delay)
+        {
+            const auto* samples = pyramid.getSamplesFrom (delay);
+
+            for (int i = 0; i < span; ++i)
+            {
+                const auto age = ((delay - i) % length + length) % length;
+                const auto index = std::ssize (signal) - 1 - age;
+                ASSERT_EQ (samples[i], index >= 0 ? signal[static_cast<size_t> (index)] : 0.0f)
+                    << "delay " << delay << ", sample " << i;
+            }
+        }
+    };
+
+    for (const size_t count : { 5u, 64u, 1296u, 1u, 2500u, 63u })
+    {
+        for (size_t i = 0; i < count; ++i)
+            signal.push_back (static_cast<float> (signal.size() + 1));
+
+        pyramid.push (std::span (signal).last (count));
+        expectAllDelays();
+    }
+
+    // Only the views are silenced.
+    pyramid.clear();
+    EXPECT_EQ (pyramid.getView (0).getEntry (0), MinMax {});
+    expectAllDelays();
 }
 
 TEST (ScopesProcessor, ReadersSeeOnlyWhatWasPublishedButAClearAtOnce)

@@ -27,7 +27,10 @@ TEST (PitchGrainPair, AFadeIsCutShortRatherThanOvertakeTheRecording)
 
     std::vector rings { DelayBuffer (maxDelay, GrainPlayer::ringSpan) };
     rings[0].write (test::Samples (maxDelay, 1.0f));
-    const SimilarityDetector detector (maxDelay);
+
+    // The grains start where they are asked to, without a search.
+    const MinMaxPyramid recording (1, 1);
+    const SimilarityDetector detector (recording);
 
     for (const auto& [name, playbackRate, frozen, blocksPlayed, offset, fadeSamples] : cases)
     {

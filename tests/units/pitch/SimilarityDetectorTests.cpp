@@ -12,7 +12,8 @@ namespace
 TEST (PitchSimilarityDetector, FindsTheNearestDelayThatIsInPhaseWithinItsRange)
 {
     // A tone of 200 samples a cycle that swells, so that of two matches the more recent is the stronger.
-    SimilarityDetector detector (4000);
+    MinMaxPyramid recording (4000, 1, SimilarityDetector::getSampleRing (4000));
+    const SimilarityDetector detector (recording);
 
     for (int block = 0, n = 0; block < 100; ++block)
     {
@@ -24,7 +25,7 @@ TEST (PitchSimilarityDetector, FindsTheNearestDelayThatIsInPhaseWithinItsRange)
             ++n;
         }
 
-        detector.write (samples);
+        recording.pushBlock (samples);
     }
 
     const auto match = [&] (float shortest, int range, int length = 600)
