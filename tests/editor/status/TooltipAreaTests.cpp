@@ -67,6 +67,7 @@ TEST (TooltipArea, FollowsThePointerAndCutsWhatDoesNotFit)
     moveMouse (content);
     EXPECT_TRUE (text.isEmpty());
 }
+
 TEST (TooltipArea, FollowsThePointerIntoTheProgramsOtherWindows)
 {
     juce::Component content;
