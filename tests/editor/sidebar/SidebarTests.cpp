@@ -20,7 +20,7 @@ struct SidebarTest : testing::Test
 };
 } // namespace
 
-TEST_F (SidebarTest, ItsWidthFollowsTheChannelsAndNoControlsOverlap)
+TEST_F (SidebarTest, ItsWidthFollowsTheChannelsAndALowWindowKeepsEveryControl)
 {
     for (const auto [numChannels, width] : { std::pair { 2, 62 }, { 8, 88 }, { 16, 88 }, { 1, 60 } })
     {
@@ -36,15 +36,34 @@ TEST_F (SidebarTest, ItsWidthFollowsTheChannelsAndNoControlsOverlap)
 
         for (auto* child : sidebar.getChildren())
         {
-            EXPECT_TRUE (child->isVisible() || height < 450) << height;
+            EXPECT_TRUE (child->isVisible()) << child->getName() << " at " << height;
 
-            if (child->isVisible())
+            // Lower than this, the buttons stand out of their slots over their neighbours.
+            if (height >= 390)
             {
                 EXPECT_TRUE (room.containsRectangle (child->getBounds())) << child->getName() << " at " << height;
                 room.subtract (child->getBounds());
             }
         }
     }
+
+    auto& limiter = find<Button> (sidebar, "Limiter");
+    auto& dice = find<Button> (sidebar, "Randomize");
+    auto& morphTime = *find<Slider> (sidebar, "Morph time").getParentComponent();
+    auto& randomAmount = find<Slider> (sidebar, "Random amount");
+
+    // The buttons keep their size, centred on what is left of their slots; the sliders take the height left.
+    using Bounds = juce::Rectangle<int>;
+    const auto boundsAt = [&] (int height)
+    {
+        sidebar.setSize (500, height);
+        return std::array { limiter.getBounds(), dice.getBounds(), morphTime.getBounds(), randomAmount.getBounds() };
+    };
+
+    EXPECT_EQ (boundsAt (420), (std::array { Bounds (25, 207, 25, 25), Bounds (25, 170, 25, 25),
+                                             Bounds (16, 90, 44, 61), Bounds (26, 151, 24, 19) }));
+    EXPECT_EQ (boundsAt (300), (std::array { Bounds (25, 87, 25, 25), Bounds (25, 75, 25, 25), Bounds (16, 78, 44, 9),
+                                             Bounds (26, 87, 24, 0) }));
 }
 
 TEST_F (SidebarTest, EachStageHasItsOwnGainAndMeters)
