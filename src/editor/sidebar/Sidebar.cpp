@@ -21,6 +21,9 @@ Button::Image makeLimiterIcon()
     return makeDrawable (outline);
 }
 
+/** While the limiter is off its button shows only its frame, so that the icon alone tells that it limits. */
+Button::Image makeBlankImage() { return makeDrawable ({}); }
+
 void fillPanel (juce::Graphics& g, juce::Rectangle<float> area, juce::Colour colour, bool isRoundAtTop)
 {
     constexpr auto corner = 13.0f;
@@ -44,7 +47,7 @@ Sidebar::Sidebar (MainProcessor& processor)
       inputEditor (processor.inputStage),
       outputEditor (processor.outputStage),
       limiterButton (processor.outputStage.getDocument(), stageIds::limiter, Button::Settings::standard (8),
-                     makeLimiterIcon()),
+                     makeBlankImage(), makeLimiterIcon()),
       recordEditor (processor.recorder),
       morphTime (Side::bottom, labelHeight, Slider::Settings::vertical(), processor.document, mainIds::morphTime),
       randomAmount (Slider::Settings::vertical(), processor.document, mainIds::randomAmount),

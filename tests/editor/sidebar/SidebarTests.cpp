@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace kiv::common
 {
 using namespace test;
@@ -64,6 +66,27 @@ TEST_F (SidebarTest, ItsWidthFollowsTheChannelsAndALowWindowKeepsEveryControl)
                                              Bounds (16, 90, 44, 61), Bounds (26, 151, 24, 19) }));
     EXPECT_EQ (boundsAt (300), (std::array { Bounds (25, 87, 25, 25), Bounds (25, 75, 25, 25), Bounds (16, 78, 44, 9),
                                              Bounds (26, 87, 24, 0) }));
+}
+
+TEST_F (SidebarTest, TheLimiterShowsItsIconOnlyWhileOn)
+{
+    auto& limiter = find<Button> (sidebar, "Limiter");
+    const auto countColours = [&]
+    {
+        const auto picture = takePicture (limiter);
+        std::set<juce::uint32> colours;
+
+        for (int y = 8; y < limiter.getHeight() - 8; ++y)
+            for (int x = 8; x < limiter.getWidth() - 8; ++x)
+                colours.insert (picture.getPixelAt (x, y).getARGB());
+
+        return colours.size();
+    };
+
+    EXPECT_EQ (countColours(), 1u);
+    click (limiter);
+    ASSERT_TRUE (limiter.getToggleState());
+    EXPECT_GT (countColours(), 2u);
 }
 
 TEST_F (SidebarTest, EachStageHasItsOwnGainAndMeters)
