@@ -67,7 +67,12 @@ TEST_F (UnitChain, TheSelectorFitsALowWindowAndMayOutliveItsButtonOrItsEditor)
     undo();
     chooseType (gen::description);
     EXPECT_EQ (shownUnits(), "");
+    EXPECT_TRUE (addButtons().empty());
+    const auto* splash = findShown<SplashScreen> (*shell);
+    ASSERT_NE (splash, nullptr);
+    EXPECT_EQ (splash->getWidth(), splash->getHeight() * 3 / 4);
 
+    redo();
     click (*addButtons().at (0));
     close();
     pumpPending();
