@@ -51,10 +51,6 @@ void nudge (FloatParameter& parameter, float step)
 
 float getSizeStep (const juce::KeyPress& key)
 {
-    // With CTRL, these keys zoom the window.
-    if (key.getModifiers().isCommandDown())
-        return 0.0f;
-
     switch (key.getTextCharacter())
     {
         case '=':
