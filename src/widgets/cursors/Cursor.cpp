@@ -51,7 +51,10 @@ void nudge (FloatParameter& parameter, float step)
 
 float getSizeStep (const juce::KeyPress& key)
 {
-    switch (key.getTextCharacter())
+    // With CTRL held, some systems give "_" as a control code, but its key code still names it.
+    const auto typed = key.getTextCharacter();
+
+    switch (typed >= ' ' ? typed : static_cast<juce::juce_wchar> (key.getKeyCode()))
     {
         case '=':
             return keyStep;
