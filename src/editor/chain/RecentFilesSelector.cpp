@@ -56,18 +56,18 @@ int RecentFilesSelector::getHeightWithin (int availableHeight) const
 
 void RecentFilesSelector::resized()
 {
-    // Fewer patches than columns share the row, so that their names have room, though none takes more than half.
-    const auto columnsUsed = std::clamp (buttons.size(), 2, columns);
-    const auto buttonWidth = std::max (0, getWidth() - (columnsUsed - 1) * buttonGap) / columnsUsed;
+    if (getWidth() < 1 || getHeight() < 1)
+        return;
+
+    const auto buttonWidth = std::max (0, getWidth() - (columns - 1) * buttonGap) / columns;
+    const auto rowsWithRoom = std::max (0, (getHeight() - headerHeight) / rowHeight);
+    const auto numPlaced = std::min (buttons.size(), rowsWithRoom * columns);
     title.setBounds (getLocalBounds().removeFromTop (titleHeight));
 
-    for (auto index = 0; index < buttons.size(); ++index)
-    {
-        auto& button = *buttons[index];
-        button.setBounds (index % columnsUsed * (buttonWidth + buttonGap),
-                          headerHeight + index / columnsUsed * rowHeight + buttonGap, buttonWidth,
-                          rowHeight - buttonGap);
-        button.setVisible (button.getBottom() <= getHeight());
-    }
+    // The rest keep their places, below the bottom edge where nothing shows of them.
+    for (auto index = 0; index < numPlaced; ++index)
+        buttons[index]->setBounds (index % columns * (buttonWidth + buttonGap),
+                                   headerHeight + index / columns * rowHeight + buttonGap, buttonWidth,
+                                   rowHeight - buttonGap);
 }
 } // namespace kiv::common

@@ -13,9 +13,6 @@ constexpr int greatestWidth = 100000;
 constexpr int gapWidth = 40;
 constexpr int addButtonSize = 20;
 
-/** Any lower, its icons shrink to nothing, and an insert button stands in for it. */
-constexpr int lowestSplashScreen = 240;
-
 constexpr DeviceChainDragHandler::Style dragStyle { .overlayCornerSize = UnitEditorWrapper::cornerSize,
                                                     .overlayIsSquareAtBottomRight = true,
                                                     .endBarWidth = gapWidth };
@@ -191,7 +188,7 @@ void UnitGraphEditor::resized()
         return;
 
     const juce::ScopedValueSetter guard (layingOut, true);
-    const auto showsSplash = editors.isEmpty() && getHeight() >= lowestSplashScreen;
+    const auto showsSplash = editors.isEmpty();
     const auto showsChain = ! showsSplash && maximizedEditor == nullptr;
 
     splashScreen.setVisible (showsSplash);

@@ -8,7 +8,7 @@ namespace kiv::common
 namespace
 {
 constexpr int leftMargin = 16, stageHeight = 66, recordPaneHeight = 105;
-constexpr int labelHeight = 30, sliderWidth = 24, shortestSlider = 24, buttonSide = 25;
+constexpr int labelHeight = 30, sliderWidth = 24, buttonSide = 25;
 
 /** A level that rises and is then held. */
 Button::Image makeLimiterIcon()
@@ -21,6 +21,9 @@ Button::Image makeLimiterIcon()
     return makeDrawable (outline);
 }
 
+/** While the limiter is off its button shows only its frame, so that the icon alone tells that it limits. */
+Button::Image makeBlankImage() { return makeDrawable ({}); }
+
 void fillPanel (juce::Graphics& g, juce::Rectangle<float> area, juce::Colour colour, bool isRoundAtTop)
 {
     constexpr auto corner = 13.0f;
@@ -32,9 +35,9 @@ void fillPanel (juce::Graphics& g, juce::Rectangle<float> area, juce::Colour col
     g.fillPath (panel);
 }
 
+// A slot lower than the button leaves it at full size, centred on the slot, so that it stays easy to hit.
 void placeButtonAtBottom (Button& button, juce::Rectangle<int>& area)
 {
-    button.setVisible (area.getHeight() >= buttonSide);
     button.setBounds (area.removeFromBottom (buttonSide).withSizeKeepingCentre (buttonSide, buttonSide));
 }
 } // namespace
@@ -44,7 +47,7 @@ Sidebar::Sidebar (MainProcessor& processor)
       inputEditor (processor.inputStage),
       outputEditor (processor.outputStage),
       limiterButton (processor.outputStage.getDocument(), stageIds::limiter, Button::Settings::standard (8),
-                     makeLimiterIcon()),
+                     makeBlankImage(), makeLimiterIcon()),
       recordEditor (processor.recorder),
       morphTime (Side::bottom, labelHeight, Slider::Settings::vertical(), processor.document, mainIds::morphTime),
       randomAmount (Slider::Settings::vertical(), processor.document, mainIds::randomAmount),
@@ -109,13 +112,10 @@ void Sidebar::layOutControls (juce::Rectangle<int> area)
     area.reduce (0, area.getHeight() / 10);
     const auto sliderHeight = 3 * area.getHeight() / 10;
 
-    // In a low window the controls that have no room are left out, where they would pile up.
-    morphTime.setVisible (sliderHeight >= shortestSlider);
-    morphTime.setBounds (area.removeFromTop (morphTime.isVisible() ? sliderHeight + labelHeight : 0));
+    morphTime.setBounds (area.removeFromTop (sliderHeight + labelHeight));
     placeButtonAtBottom (randomizeButton, area);
 
     const auto slot = area.removeFromBottom (sliderHeight);
-    randomAmount.setVisible (slot.getHeight() >= shortestSlider);
     randomAmount.setBounds (slot.withSizeKeepingCentre (sliderWidth, slot.getHeight()));
 }
 

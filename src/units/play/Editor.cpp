@@ -14,9 +14,6 @@ constexpr int buttonSize = 25, gap = 5, margin = 10;
 constexpr int lowestWithCursors = 201, overviewPercent = 35, joinerHeight = 10;
 constexpr int durationLabelWidth = 50;
 
-/** In a narrower one the read-out would leave its slider no room. */
-constexpr int narrowestRowWithDuration = 130;
-
 constexpr SliderStrip::Size stripSize { .height = 90, .rightMargin = 4 };
 
 juce::String describe (const FileInfo& info)
@@ -161,9 +158,7 @@ void Editor::layOutSliders (juce::Rectangle<int> strip)
 
     auto durationRow = right.removeFromTop (SliderStrip::rowHeight);
     durationLabel.setBounds (
-        durationRow.removeFromRight (durationRow.getWidth() >= narrowestRowWithDuration ? durationLabelWidth : 0)
-            .withTrimmedRight (2)
-            .withTrimmedBottom (1));
+        durationRow.removeFromRight (durationLabelWidth).withTrimmedRight (2).withTrimmedBottom (1));
     durationSlider.setBounds (durationRow);
 
     auto lastRow = SliderStrip::layOutRows (right.withTrimmedTop (margin), { &fadeSlider, &slantSlider });

@@ -51,11 +51,10 @@ void nudge (FloatParameter& parameter, float step)
 
 float getSizeStep (const juce::KeyPress& key)
 {
-    // With CTRL, these keys zoom the window.
-    if (key.getModifiers().isCommandDown())
-        return 0.0f;
+    // With CTRL held, some systems give "_" as a control code, but its key code still names it.
+    const auto typed = key.getTextCharacter();
 
-    switch (key.getTextCharacter())
+    switch (typed >= ' ' ? typed : static_cast<juce::juce_wchar> (key.getKeyCode()))
     {
         case '=':
             return keyStep;

@@ -43,10 +43,6 @@ void CursorsGraduations::setSecondaryActive (bool active)
     graduations.yAxis.setAlpha (active ? inactiveOpacity : 1.0f);
     graduations.thirdAxis->setAlpha (active ? 1.0f : inactiveOpacity);
 
-    // The two vertical axes share a column, where their numbers would overlap.
-    graduations.yAxis.setNumbersShown (! active);
-    graduations.thirdAxis->setNumbersShown (active);
-
     redirect (xIndicator, active ? secondaryCursors : &cursors);
     redirect (yIndicator, active ? nullptr : &cursors);
     redirect (secondaryIndicator, active ? secondaryCursors : nullptr);

@@ -12,9 +12,8 @@ constexpr int rowHeight = 20, topMargin = 10, bottomMargin = 2;
 constexpr int satelliteColumnWidth = 15;
 } // namespace
 
-CursorsListView::CursorsListView (Cursors& owner, CursorPanel& coveredPanel)
+CursorsListView::CursorsListView (Cursors& owner, CursorPanel& panel)
     : field (owner),
-      panel (coveredPanel),
       addButton ("Add cursor", Button::Settings::icon (0), icons::plusBold()),
       toggleButton ("Show/hide list view", Button::Settings::icon (0), icons::list(), {}, true)
 {
@@ -59,8 +58,6 @@ void CursorsListView::update()
     if (! rows.empty())
         updateHeaders();
 
-    // It would show through, and wires would end at its controls.
-    panel.setVisible (rows.empty());
     fitIntoParent();
     resized();
 }

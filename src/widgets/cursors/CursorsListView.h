@@ -12,8 +12,8 @@ struct CursorsListView : juce::Component, private juce::ChangeListener
 {
     struct Row;
 
-    /** The list takes the panel's place while the panel's toggle is on. */
-    CursorsListView (Cursors& owner, CursorPanel& coveredPanel);
+    /** Shown while the panel's list toggle is on, over the bottom of the field and the panel there. */
+    CursorsListView (Cursors& owner, CursorPanel& panel);
     ~CursorsListView() override;
 
     void paint (juce::Graphics&) override;
@@ -33,7 +33,6 @@ private:
     void fitIntoParent();
 
     Cursors& field;
-    CursorPanel& panel;
     Button addButton, toggleButton;
     std::array<juce::Label, numSliders> headers;
     juce::Component content;

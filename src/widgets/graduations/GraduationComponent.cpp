@@ -38,14 +38,6 @@ void GraduationComponent::setStartAndEnd (float start, float end)
     listeners.call (&Listener::graduationRangeChanged);
 }
 
-void GraduationComponent::setNumbersShown (bool shown)
-{
-    const auto show = shown && hasNumbers;
-
-    if (std::exchange (settings.text.show, show) != show)
-        repaint();
-}
-
 void GraduationComponent::setCoveredAreas (juce::RectangleList<int> areas)
 {
     coveredAreas = std::move (areas);

@@ -77,9 +77,6 @@ struct GraduationComponent : juce::Component
     void setEnd (float end);
     void setStartAndEnd (float start, float end);
 
-    /** Hides the numbers, or shows them again if its settings have any; the ticks stay. */
-    void setNumbersShown (bool shown);
-
     /** Numbers that would show through a control in one of these areas are left out. */
     void setCoveredAreas (juce::RectangleList<int> areas);
     const juce::RectangleList<int>& getCoveredAreas() const { return coveredAreas; }
@@ -99,7 +96,6 @@ private:
     std::vector<bool> findHiddenNumbers() const;
 
     Settings settings;
-    const bool hasNumbers = settings.text.show;
     juce::NormalisableRange<float> range;
     juce::RectangleList<int> coveredAreas;
     juce::Rectangle<int> indicatedArea;

@@ -67,7 +67,12 @@ TEST_F (UnitChain, TheSelectorFitsALowWindowAndMayOutliveItsButtonOrItsEditor)
     undo();
     chooseType (gen::description);
     EXPECT_EQ (shownUnits(), "");
+    EXPECT_TRUE (addButtons().empty());
+    const auto* splash = findShown<SplashScreen> (*shell);
+    ASSERT_NE (splash, nullptr);
+    EXPECT_EQ (splash->getWidth(), splash->getHeight() * 3 / 4);
 
+    redo();
     click (*addButtons().at (0));
     close();
     pumpPending();
@@ -196,7 +201,7 @@ TEST_F (UnitChain, TheSplashScreenLoadsRecentPatches)
     EXPECT_EQ (shownUnits(), "Gain");
 }
 
-TEST_F (UnitChain, FewRecentPatchesShareTheRowSoThatTheirNamesShow)
+TEST_F (UnitChain, RecentPatchesGoInRowsOfFourAndARowWithoutRoomStaysWhereItWas)
 {
     const TemporaryFolder folder;
     auto& files = rig.processor.fileManager;
@@ -204,14 +209,35 @@ TEST_F (UnitChain, FewRecentPatchesShareTheRowSoThatTheirNamesShow)
 
     rig.addUnit (gain::ids::type);
 
-    for (const auto* name : { "the first patch", "the second patch" })
-        ASSERT_TRUE (files.saveStateToFile (folder.getChildFile (name).withFileExtension ("kivtools")));
+    const auto save = [&] (const char* name)
+    { return files.saveStateToFile (folder.getChildFile (name).withFileExtension ("kivtools")); };
+
+    for (const auto* name : { "a", "b", "c" })
+        ASSERT_TRUE (save (name));
 
     undo();
     open (1000, 700);
     auto& recent = find<RecentFilesSelector> (*shell);
-    auto& button = find<Button> (recent, "the first patch");
-    EXPECT_GE (button.getWidth(), (recent.getWidth() - 8) / 2);
-    EXPECT_EQ (button.getY(), find<Button> (recent, "the second patch").getY());
+    const auto width = (recent.getWidth() - 24) / 4;
+    EXPECT_EQ (find<Button> (recent, "a").getBounds(), juce::Rectangle<int> (2 * (width + 8), 42, width, 24));
+
+    for (const auto* name : { "d", "the latest patch" })
+        ASSERT_TRUE (save (name));
+
+    const std::tuple<const char*, int, int> places[] {
+        { "the latest patch", 0, 0 }, { "d", 1, 0 }, { "c", 2, 0 }, { "b", 3, 0 }, { "a", 0, 1 }
+    };
+
+    for (const auto& [name, column, row] : places)
+        EXPECT_EQ (find<Button> (recent, name).getBounds(),
+                   juce::Rectangle<int> (column * (width + 8), 42 + row * 32, width, 24))
+            << name;
+
+    auto& oldest = find<Button> (recent, "a");
+    const auto lastPlace = oldest.getBounds();
+    recent.setSize (recent.getWidth() - 40, 66);
+    EXPECT_EQ (find<Button> (recent, "b").getWidth(), (recent.getWidth() - 24) / 4);
+    EXPECT_EQ (oldest.getBounds(), lastPlace);
+    EXPECT_TRUE (oldest.isVisible());
 }
 } // namespace kiv::test

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace kiv::common
 {
 using namespace test;
@@ -20,7 +22,7 @@ struct SidebarTest : testing::Test
 };
 } // namespace
 
-TEST_F (SidebarTest, ItsWidthFollowsTheChannelsAndNoControlsOverlap)
+TEST_F (SidebarTest, ItsWidthFollowsTheChannelsAndALowWindowKeepsEveryControl)
 {
     for (const auto [numChannels, width] : { std::pair { 2, 62 }, { 8, 88 }, { 16, 88 }, { 1, 60 } })
     {
@@ -36,15 +38,55 @@ TEST_F (SidebarTest, ItsWidthFollowsTheChannelsAndNoControlsOverlap)
 
         for (auto* child : sidebar.getChildren())
         {
-            EXPECT_TRUE (child->isVisible() || height < 450) << height;
+            EXPECT_TRUE (child->isVisible()) << child->getName() << " at " << height;
 
-            if (child->isVisible())
+            // Lower than this, the buttons stand out of their slots over their neighbours.
+            if (height >= 390)
             {
                 EXPECT_TRUE (room.containsRectangle (child->getBounds())) << child->getName() << " at " << height;
                 room.subtract (child->getBounds());
             }
         }
     }
+
+    auto& limiter = find<Button> (sidebar, "Limiter");
+    auto& dice = find<Button> (sidebar, "Randomize");
+    auto& morphTime = *find<Slider> (sidebar, "Morph time").getParentComponent();
+    auto& randomAmount = find<Slider> (sidebar, "Random amount");
+
+    // The buttons keep their size, centred on what is left of their slots; the sliders take the height left.
+    using Bounds = juce::Rectangle<int>;
+    const auto boundsAt = [&] (int height)
+    {
+        sidebar.setSize (500, height);
+        return std::array { limiter.getBounds(), dice.getBounds(), morphTime.getBounds(), randomAmount.getBounds() };
+    };
+
+    EXPECT_EQ (boundsAt (420), (std::array { Bounds (25, 207, 25, 25), Bounds (25, 170, 25, 25),
+                                             Bounds (16, 90, 44, 61), Bounds (26, 151, 24, 19) }));
+    EXPECT_EQ (boundsAt (300), (std::array { Bounds (25, 87, 25, 25), Bounds (25, 75, 25, 25), Bounds (16, 78, 44, 9),
+                                             Bounds (26, 87, 24, 0) }));
+}
+
+TEST_F (SidebarTest, TheLimiterShowsItsIconOnlyWhileOn)
+{
+    auto& limiter = find<Button> (sidebar, "Limiter");
+    const auto countColours = [&]
+    {
+        const auto picture = takePicture (limiter);
+        std::set<juce::uint32> colours;
+
+        for (int y = 8; y < limiter.getHeight() - 8; ++y)
+            for (int x = 8; x < limiter.getWidth() - 8; ++x)
+                colours.insert (picture.getPixelAt (x, y).getARGB());
+
+        return colours.size();
+    };
+
+    EXPECT_EQ (countColours(), 1u);
+    click (limiter);
+    ASSERT_TRUE (limiter.getToggleState());
+    EXPECT_GT (countColours(), 2u);
 }
 
 TEST_F (SidebarTest, EachStageHasItsOwnGainAndMeters)

@@ -241,6 +241,7 @@ TEST_F (PlayEditor, LeavesOutItsLesserPartsAsItGetsLower)
         EXPECT_EQ (find<CursorArea> (*frame).getBounds().isEmpty(), editorHeight < 201);
         EXPECT_EQ (find<QuantizeButton> (*frame).getBounds().isEmpty(), editorHeight < 226);
         EXPECT_EQ (find<Slider> (*frame, "Mix").getBounds().isEmpty(), editorHeight < 301);
+        EXPECT_EQ (find<juce::Label> (*frame, "Region duration").getWidth(), editorHeight < 301 ? 0 : 48);
     }
 }
 } // namespace

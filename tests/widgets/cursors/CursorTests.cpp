@@ -165,7 +165,11 @@ TEST_F (CursorTest, KeysStepInsideTheRange)
 
     pressKey (juce::KeyPress::downKey);
     EXPECT_NEAR (y (2).getValue(), 0.95f, 1.0e-4f);
-    EXPECT_FALSE (cursor (2).keyPressed ({ '-', ctrl, '-' }));
+
+    // Whatever else is held, also where CTRL makes a control code of the typed character.
+    EXPECT_TRUE (cursor (2).keyPressed ({ '-', ctrl | alt, '-' }));
+    EXPECT_TRUE (cursor (2).keyPressed ({ '_', ctrl | shift, 0x1f }));
+    EXPECT_NEAR (size (2).getValue(), 0.4f, 1.0e-4f);
 }
 
 TEST_F (CursorTest, AKeyIsAStepOfItsOwnButDoesNotSplitADragAndNorDoesTheWheel)

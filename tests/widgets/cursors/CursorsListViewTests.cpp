@@ -26,6 +26,7 @@ struct CursorsListViewTest : CursorsFixture
 TEST_F (CursorsListViewTest, ItGrowsWithTheVoicesUpToTheFieldAndSharesThePanelsToggle)
 {
     EXPECT_EQ (getList().getBounds(), field->getLocalBounds().removeFromBottom (92));
+    EXPECT_TRUE (getPanel().isVisible());
     click (find<Button> (getList(), "Add cursor"));
     EXPECT_EQ (getList().getHeight(), 112);
     EXPECT_EQ (findShown<juce::ScrollBar> (getList()), nullptr);

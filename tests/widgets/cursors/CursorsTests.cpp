@@ -212,14 +212,16 @@ TEST_F (CursorsTest, TheIndicatorsFollowTheActiveField)
     EXPECT_EQ (pointAt (*field, { 520.0f, 270.0f }), "");
     EXPECT_LT (axes.graduations.yAxis.getAlpha(), axes.graduations.thirdAxis->getAlpha());
 
-    // The axes share a column, so only the active one has numbers.
+    // The inactive axis is only dimmed: it keeps its numbers.
     const auto numbered = [] (GraduationComponent& axis) { return ! GraduationLayout (axis).numbers.empty(); };
-    EXPECT_FALSE (numbered (axes.graduations.yAxis));
+    EXPECT_NEAR (axes.graduations.yAxis.getAlpha(), 26.0f / 255.0f, 1.0e-6f);
+    EXPECT_TRUE (numbered (axes.graduations.yAxis));
     EXPECT_TRUE (numbered (*axes.graduations.thirdAxis));
 
     axes.setSecondaryActive (false);
+    EXPECT_NEAR (axes.graduations.thirdAxis->getAlpha(), 26.0f / 255.0f, 1.0e-6f);
     EXPECT_TRUE (numbered (axes.graduations.yAxis));
-    EXPECT_FALSE (numbered (*axes.graduations.thirdAxis));
+    EXPECT_TRUE (numbered (*axes.graduations.thirdAxis));
     EXPECT_EQ (pointAt (*field, cursor (2).getThumbCentre().translated (0.0f, 17.0f)), "x0.7 y0.8");
 }
 } // namespace kiv::test
