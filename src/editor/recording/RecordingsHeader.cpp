@@ -19,8 +19,8 @@ RecordingsHeader::RecordingsHeader (FileManager& files, std::function<void()> ch
     folderButton.onRightClick = [this] (const juce::MouseEvent&) { showFolderMenu(); };
     addAndMakeVisible (folderButton);
 
+    // Until the folder changes, the button keeps its name as tooltip.
     fileManager.addListener (this);
-    recordingDirectoryChanged (fileManager.getRecordingDirectory());
 }
 
 RecordingsHeader::~RecordingsHeader() { fileManager.removeListener (this); }

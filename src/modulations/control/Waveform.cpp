@@ -61,7 +61,7 @@ void Waveform::paint (juce::Graphics& g)
 }
 
 ControlWaveformArea::ControlWaveformArea (Processor& processor)
-    : PreviewArea (processor, makePreviewTimeAxis ({ 1, 2, 5, 10 }, 50.0f, 0.001f, false),
+    : PreviewArea (processor, makePreviewTimeAxis ({ 1, 2, 5, 10 }, 50.0f, 0.0f, false),
                    makePreviewValueAxis ({ 1, 100 }, 70.0f)),
       listener (processor.document,
                 makeCallbacks ({ ids::smooth, ids::delay, ids::loop }, [this] { updateTimeScale(); }))

@@ -6,8 +6,7 @@ namespace kiv::play
 {
 namespace
 {
-/** Wires on the region keep all sixteen curves moving, and each change redraws the whole overview. */
-constexpr int refreshRateHz = 30;
+constexpr int refreshRateHz = 60;
 
 constexpr float singleFillOpacity = 0.15f, strokeOpacity = 0.75f;
 } // namespace

@@ -54,9 +54,7 @@ SpectrumAnalyzerComponent::SpectrumAnalyzerComponent (Document& unitDocument, Sp
       graduations (makeFrequencyAxis(), makeLevelAxis(), makeTimeAxis(), 0.0f),
       channelSelector (document.getPropertyAsValue (ids::fftEnabled), analyzer.getNumChannels(), infos,
                        &document.getUndoManager()),
-      rangeListener (document,
-                     makeCallbacks ({ ids::spectrumMin, ids::spectrumMax, ids::spectrumFRange, ids::spectrumFOffset },
-                                    [this] { showRanges(); })),
+      rangeListener (document, makeRangeCallbacks()),
       modeListener (document, makeCallbacks ({ ids::spectrogramToggle }, [this] { showMode(); }))
 {
     // The sum is only a line.
@@ -136,6 +134,23 @@ void SpectrumAnalyzerComponent::channelEnabledChanged (MultipleChannelSelectorCo
     curves.refresh();
 }
 
+ParameterListener::Callbacks SpectrumAnalyzerComponent::makeRangeCallbacks()
+{
+    // The spectrogram's levels follow each move in turn, so that the one moved last gives way.
+    auto callbacks = makeCallbacks ({ ids::spectrumFRange, ids::spectrumFOffset }, [this] { showRanges(); });
+    callbacks[ids::spectrumMin] = [this] (float decibels)
+    {
+        spectrogramLevels.setMinDbBelowMax (decibels);
+        showRanges();
+    };
+    callbacks[ids::spectrumMax] = [this] (float decibels)
+    {
+        spectrogramLevels.setMaxDbAboveMin (decibels);
+        showRanges();
+    };
+    return callbacks;
+}
+
 void SpectrumAnalyzerComponent::showRanges()
 {
     const auto notes = showVisibleRange();
@@ -145,7 +160,7 @@ void SpectrumAnalyzerComponent::showRanges()
     graduations.xAxis.setRange (notes);
     graduations.yAxis.setStartAndEnd (ranges.minDb, ranges.maxDb);
     curves.setRanges (ranges);
-    spectrogram.setRanges (ranges);
+    spectrogram.setRanges ({ spectrogramLevels.minDb, spectrogramLevels.maxDb, notes.getStart(), notes.getLength() });
 }
 
 void SpectrumAnalyzerComponent::showMode()

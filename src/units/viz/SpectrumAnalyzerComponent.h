@@ -32,6 +32,7 @@ private:
     void channelEnabledChanged (MultipleChannelSelectorComponent&, int channel, bool enabled) override;
     void changeListenerCallback (juce::ChangeBroadcaster*) override { showTimeSpan(); }
 
+    ParameterListener::Callbacks makeRangeCallbacks();
     void showRanges();
     void showMode();
     void showTimeSpan();
@@ -52,6 +53,9 @@ private:
                                             icons::spectrogram() };
     Transparent<WithLabel<Slider>> smoothSlider { labelWidth, document, ids::spectrumSmoothness };
     Transparent<WithLabel<Slider>> releaseSlider { labelWidth, document, ids::spectrumRelease };
+
+    /** The curves take the levels as they are; the spectrogram keeps its lowest below its highest. */
+    SpectrumRanges spectrogramLevels;
 
     AsyncParameterListener rangeListener, modeListener;
 };

@@ -112,7 +112,10 @@ void ChannelSelectorComponent::ContentComponent::mouseDown (const juce::MouseEve
     owner.repaint();
     const auto pressed = owner.getChannelAt (event.getPosition());
 
-    if (! pressed || ! event.mods.isLeftButtonDown())
+    // A gesture that starts on a channel the value cannot hold is ignored to its end.
+    ignoresDrag = pressed && ! owner.canHoldChannel (*pressed);
+
+    if (! pressed || ! event.mods.isLeftButtonDown() || ignoresDrag)
         return;
 
     const auto isSolo = event.mods.isCommandDown();
@@ -127,7 +130,10 @@ void ChannelSelectorComponent::ContentComponent::mouseDown (const juce::MouseEve
 
 void ChannelSelectorComponent::ContentComponent::mouseDrag (const juce::MouseEvent& event)
 {
-    if (const auto channel = owner.getChannelAt (event.getPosition()))
+    if (ignoresDrag)
+        return;
+
+    if (const auto channel = owner.getChannelAt (event.getPosition()); channel && owner.canHoldChannel (*channel))
         owner.setChannel (*channel, dragState);
 }
 

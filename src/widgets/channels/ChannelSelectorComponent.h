@@ -26,6 +26,9 @@ protected:
     /** Whether the value has this channel on. */
     virtual bool isChannelInValue (int channel) const = 0;
 
+    /** Whether the value has room for this channel. The pointer leaves the others alone. */
+    virtual bool canHoldChannel (int) const { return true; }
+
     /** The value has changed, and the toggles show it. */
     virtual void tellListeners() = 0;
 
@@ -46,7 +49,7 @@ private:
         void mouseUp (const juce::MouseEvent&) override;
 
         ChannelSelectorComponent& owner;
-        bool dragState = false;
+        bool dragState = false, ignoresDrag = false;
     };
 
     /** The row is too low for scroll bars: fades at its ends show that there is more. */

@@ -4,7 +4,13 @@ namespace kiv
 {
 namespace
 {
-juce::int64 getBit (int channel) { return static_cast<juce::int64> (juce::uint64 { 1 } << (channel % 64)); }
+constexpr int maskBits = 64;
+
+/** 0 for a channel that the mask has no room for. */
+juce::int64 getBit (int channel)
+{
+    return channel >= 0 && channel < maskBits ? static_cast<juce::int64> (juce::uint64 { 1 } << channel) : 0;
+}
 } // namespace
 
 MultipleChannelSelectorComponent::MultipleChannelSelectorComponent (const juce::Value& mask, int numChannels,
@@ -29,6 +35,8 @@ void MultipleChannelSelectorComponent::channelToggled (int channel, bool on)
 }
 
 bool MultipleChannelSelectorComponent::isChannelInValue (int channel) const { return (read() & getBit (channel)) != 0; }
+
+bool MultipleChannelSelectorComponent::canHoldChannel (int channel) const { return getBit (channel) != 0; }
 
 void MultipleChannelSelectorComponent::tellListeners()
 {

@@ -4,7 +4,7 @@
 
 namespace kiv
 {
-/** Picks any channels. The value is a 64-bit mask; beyond 64 channels, several share a bit. */
+/** Picks any channels. The value is a 64-bit mask, so channels from the 65th on stay off and ignore the pointer. */
 struct MultipleChannelSelectorComponent : ChannelSelectorComponent
 {
     struct Listener
@@ -25,6 +25,7 @@ struct MultipleChannelSelectorComponent : ChannelSelectorComponent
 private:
     void channelToggled (int channel, bool on) override;
     bool isChannelInValue (int channel) const override;
+    bool canHoldChannel (int channel) const override;
     void tellListeners() override;
     void tell (Listener&);
 

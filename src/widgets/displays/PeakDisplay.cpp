@@ -27,13 +27,8 @@ void PeakDisplay::paint (juce::Graphics& g)
     if (textHeight < smallestText)
         return;
 
-    // The box is square, and a figure that lost its last digits would tell another level.
-    const auto text = formatDecibels (maxDb, false);
-    const juce::Font font { juce::FontOptions (textHeight) };
-    const auto room = static_cast<float> (getWidth() - 2) / juce::GlyphArrangement::getStringWidth (font, text);
-
-    g.setFont (font.withHeight (textHeight * std::min (1.0f, room)));
+    g.setFont (juce::FontOptions (textHeight));
     g.setColour (findColour (juce::TextButton::textColourOnId));
-    g.drawText (text, getLocalBounds(), juce::Justification::centred, false);
+    g.drawText (formatDecibels (maxDb, false), getLocalBounds(), juce::Justification::centred, false);
 }
 } // namespace kiv

@@ -200,7 +200,9 @@ std::optional<float> ScopeWaveformComponent::getEntryValue (int entry, float x, 
 
 juce::String ScopeWaveformComponent::formatX (float seconds) const
 {
-    return "x = " + formatTimeWithUnits (seconds, 0.0f);
+    // Every fraction lies within half a unit of a whole number: the read-out shows whole units only.
+    constexpr auto wholeUnits = 0.5f;
+    return "x = " + formatTimeWithUnits (seconds, wholeUnits);
 }
 
 juce::String ScopeWaveformComponent::formatEntry (float value, int entry) const

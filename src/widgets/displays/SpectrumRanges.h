@@ -14,6 +14,12 @@ struct SpectrumRanges
 
     bool operator== (const SpectrumRanges&) const = default;
 
+    /** A picture that colours by level needs a span between the two: each new level stays this far from the other. */
+    static constexpr float narrowestSpanDb = 0.01f;
+
+    void setMinDbBelowMax (float decibels) noexcept { minDb = decibels < maxDb ? decibels : maxDb - narrowestSpanDb; }
+    void setMaxDbAboveMin (float decibels) noexcept { maxDb = minDb < decibels ? decibels : minDb + narrowestSpanDb; }
+
     bool isDrawable() const noexcept
     {
         return std::isfinite (minDb + maxDb + frequencyOffset + frequencyRange) && frequencyRange > 0.0f;
@@ -22,8 +28,7 @@ struct SpectrumRanges
     /** 0 at the lowest level and 1 at the highest, also when the two have met or crossed. */
     float levelToProportion (float decibels) const noexcept
     {
-        constexpr auto narrowestSpan = 0.01f;
-        return (decibels - minDb) / (minDb < maxDb ? maxDb - minDb : narrowestSpan);
+        return (decibels - minDb) / (minDb < maxDb ? maxDb - minDb : narrowestSpanDb);
     }
 
     float xToNote (float x, float width) const noexcept { return x / width * frequencyRange + frequencyOffset; }

@@ -258,8 +258,7 @@ void LookAndFeel::drawCallOutBoxBackground (juce::CallOutBox& box, juce::Graphic
 
     g.setOpacity (1.0f);
     g.drawImageAt (shadow, 0, 0);
-    // Opaque: the controls behind would show through the empty parts of a panel, such as an empty mappings table.
-    g.setColour (box.findColour (juce::ResizableWindow::backgroundColourId));
+    g.setColour (box.findColour (juce::ResizableWindow::backgroundColourId).withMultipliedAlpha (0.9f));
     g.fillPath (path);
     g.setColour (box.findColour (juce::AlertWindow::outlineColourId));
     g.strokePath (path, juce::PathStrokeType (1.0f));

@@ -154,11 +154,14 @@ void ModulationHandle::mouseDrag (const juce::MouseEvent& event)
 
 void ModulationHandle::mouseUp (const juce::MouseEvent& event)
 {
+    // What lies at the wire's end takes the link, so a control whose anchor another one covers does not.
+    auto* container = connectingWire != nullptr ? connectingWire->getContainer() : nullptr;
+    const SafePointer<juce::Component> target (
+        container != nullptr ? container->getComponentAt (connectingWire->getEndPoint()) : nullptr);
     connectingWire.reset();
 
-    // The control that the wire snapped to, even if another one covers its anchor.
-    if (auto* control = getHoveredControl(); control != nullptr && hoverTarget->isShowing())
-        connectTo (*control, event.mods.isCommandDown());
+    if (target != nullptr)
+        connectTo (*target, event.mods.isCommandDown());
 }
 
 void ModulationHandle::mouseDoubleClick (const juce::MouseEvent&)
@@ -193,9 +196,15 @@ void ModulationHandle::reportDwell()
         control->modulationHovered();
 }
 
-void ModulationHandle::connectTo (ModulatableControl& control, bool zeroRange)
+void ModulationHandle::connectTo (juce::Component& target, bool zeroRange)
 {
-    const auto parameters = control.getModulatedParameters();
+    auto* control = dynamic_cast<ModulatableControl*> (&target);
+
+    if (control == nullptr)
+        return;
+
+    const SafePointer<juce::Component> watched (&target);
+    const auto parameters = control->getModulatedParameters();
 
     for (auto* parameter : parameters)
     {
@@ -213,7 +222,8 @@ void ModulationHandle::connectTo (ModulatableControl& control, bool zeroRange)
     }
 
     // Asked for again, since a new link may have made its editor rebuild the control.
-    if (auto* connected = getHoveredControl(); connected != nullptr && ! parameters.isEmpty())
+    if (auto* connected = dynamic_cast<ModulatableControl*> (watched.getComponent());
+        connected != nullptr && ! parameters.isEmpty())
         connected->modulationConnected (source);
 }
 

@@ -44,7 +44,7 @@ private:
     void setHoverTarget (juce::Component*);
     ModulatableControl* getHoveredControl() const;
     void reportDwell();
-    void connectTo (ModulatableControl&, bool zeroRange);
+    void connectTo (juce::Component& target, bool zeroRange);
 
     ModulationSource& source;
     std::unique_ptr<ModulationWire> connectingWire;

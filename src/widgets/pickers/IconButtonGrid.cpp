@@ -55,10 +55,7 @@ void IconButtonGrid::Button::resized()
     }
 
     iconArea = { side, side };
-
-    // Small enough for the longest name, which would otherwise be dropped.
-    const auto textHeight = std::min (titleHeight, side * 11 / 40);
-    title.setBounds (juce::Rectangle (0, side, side, titleHeight).withSizeKeepingCentre (side, textHeight));
+    title.setBounds (0, side, side, titleHeight);
 
     // Lines grow more slowly than the icon: visible when it is small, fine when it is large.
     if (const auto pixels = static_cast<float> (side); side > 0)

@@ -159,6 +159,18 @@ TEST_F (RecordingPane, OnlyTheConfirmingButtonTrashes)
     EXPECT_EQ (getName (0).getText(), older.getFileNameWithoutExtension());
 }
 
+TEST_F (RecordingPane, TheFolderButtonNamesTheFolderOnceItChanges)
+{
+    click (filesButton);
+    auto& folderButton = find<Button> (editor, "Choose recording folder");
+    EXPECT_EQ (folderButton.getTooltip(), "Choose recording folder");
+
+    const TemporaryFolder chosen;
+    rig.processor.fileManager.setRecordingDirectory (chosen.folder.getFullPathName());
+    EXPECT_EQ (folderButton.getTooltip(),
+               "Choose recording folder (_`" + chosen.folder.getFullPathName() + "`_ ; right click to open)");
+}
+
 TEST_F (RecordingPane, AFailedStartAndLostAudioAreReportedOnce)
 {
     rig.prepare (8000.0, 1, 1);

@@ -44,6 +44,15 @@ struct VizEditorThreads : testing::Test, OpenUnit
         return after;
     }
 
+    /** How opaque the spectrogram is at this frequency, this many pixels above its newest line. */
+    int getSpectrogramAlpha (float hertz, int distance)
+    {
+        auto& spectrogram = find<SpectrogramComponent> (spectrum);
+        const auto x =
+            juce::roundToInt ((hertzToNote (hertz) - 16.0f) / 120.0f * static_cast<float> (spectrum.getWidth()));
+        return takePicture (spectrogram).getPixelAt (x, spectrogram.getHeight() - distance).getAlpha();
+    }
+
     Processor& processor = Rig::getProcessor<Processor> (unit);
     OscilloscopeComponent& scope = find<OscilloscopeComponent> (frame);
     SpectrumAnalyzerComponent& spectrum = find<SpectrumAnalyzerComponent> (frame);
@@ -78,15 +87,22 @@ TEST_F (VizEditorThreads, KeepsALoudSpectrogramFromHidingTheFrequencies)
     set ({ { ids::spectrogramToggle, 1.0f }, { ids::spectrumMax, -60.0f } });
     pumpPending();
 
-    auto& spectrogram = find<SpectrogramComponent> (spectrum);
-    const auto x =
-        juce::roundToInt ((hertzToNote (200.0f) - 16.0f) / 120.0f * static_cast<float> (spectrum.getWidth()));
-    const auto getAlphaAbove = [&] (int distance)
-    { return takePicture (spectrogram).getPixelAt (x, spectrogram.getHeight() - distance).getAlpha(); };
+    ASSERT_TRUE (playUntil (sine (200.0, 0.5f), [&] { return getSpectrogramAlpha (200.0f, 16) == 255; }));
+    EXPECT_GT (getSpectrogramAlpha (200.0f, 7), 0);
+    EXPECT_LT (getSpectrogramAlpha (200.0f, 7), 64);
+}
 
-    ASSERT_TRUE (playUntil (sine (200.0, 0.5f), [&] { return getAlphaAbove (16) == 255; }));
-    EXPECT_GT (getAlphaAbove (7), 0);
-    EXPECT_LT (getAlphaAbove (7), 64);
+TEST_F (VizEditorThreads, AMinimumRaisedAboveTheMaximumLeavesTheSpectrogramJustBelowTheMaximum)
+{
+    set ({ { ids::spectrogramToggle, 1.0f }, { ids::spectrumMax, -60.0f } });
+    set ({ { ids::spectrumMin, -30.0f } });
+
+    const auto& levelAxis = find<XYGraduations> (spectrum).yAxis.getRange();
+    EXPECT_EQ (levelAxis.start, -30.0f);
+    EXPECT_EQ (levelAxis.end, -60.0f);
+
+    // A tone at -40 dB lies between the two, above the spectrogram's lowest level of -60.01 dB.
+    EXPECT_TRUE (playUntil (sine (200.0, 0.01f), [&] { return getSpectrogramAlpha (200.0f, 16) == 255; }));
 }
 
 TEST_F (VizEditorThreads, HoldsATraceStillWithEveryTrigger)

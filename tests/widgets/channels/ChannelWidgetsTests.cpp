@@ -45,7 +45,7 @@ TEST_F (ChannelSelector, TogglesDragsAndSolosInTheMask)
     MultipleChannelSelectorComponent selector (value, 66, ChannelInfos (66), &undoManager);
     const test::Window window (selector, 66 * side, side);
     selector.addListener (this);
-    EXPECT_THAT (heard, ElementsAre (0, 64));
+    EXPECT_THAT (heard, ElementsAre (0));
 
     test::pressMouse (toggle (selector, 2));
     test::moveMouse (toggle (selector, 3));
@@ -62,9 +62,17 @@ TEST_F (ChannelSelector, TogglesDragsAndSolosInTheMask)
     test::click (toggle (selector, 63));
     EXPECT_THAT (heard, ElementsAre (2, 3, 63));
 
-    // From 64 on, two channels share a bit.
+    // The mask has no room for the 65th channel and on: they stay off, and a press or a drag there does nothing.
+    test::click (toggle (selector, 65));
+    test::click (toggle (selector, 64), test::ctrl);
+    test::pressMouse (toggle (selector, 64));
+    test::moveMouse (toggle (selector, 62));
+    test::releaseMouse();
+    EXPECT_THAT (heard, ElementsAre (2, 3, 63));
+    EXPECT_EQ (undoManager.getUndoDescription(), "enable Channel 64");
+
     test::click (toggle (selector, 1), test::ctrl);
-    EXPECT_THAT (heard, ElementsAre (1, 65));
+    EXPECT_THAT (heard, ElementsAre (1));
 }
 
 TEST_F (ChannelSelector, KeepsExactlyOneChannelSelected)

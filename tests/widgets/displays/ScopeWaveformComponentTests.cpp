@@ -83,9 +83,10 @@ TEST_F (ScopeWaveform, ASineStandsAtItsLevelAndTimeInThePictureAndTheReadOut)
 
     MeasureHud hud (scope);
     const Window window (hud, 200, 100);
-    moveMouse ({ hud, 50.0f, 5.0f });
+    moveMouse ({ hud, 51.0f, 5.0f });
     ASSERT_EQ (hud.getLines().size(), 2u);
-    EXPECT_TRUE (hud.getLines()[0].text.startsWith ("x = -7.5")) << hud.getLines()[0].text;
+    EXPECT_EQ (hud.getLines()[0].text, "x = -7 ms");
+    moveMouse ({ hud, 50.0f, 5.0f });
     EXPECT_EQ (hud.getLines()[1].text, "Channel 1 = 0.5");
     EXPECT_EQ (hud.getLines()[1].mark, juce::Point (50.0f, 25.0f));
 

@@ -1,6 +1,6 @@
 #include "widgets/displays/VUMetersComponent.h"
 
-#include "support/Gui.h"
+#include "support/Ink.h"
 
 #include <gmock/gmock.h>
 
@@ -51,6 +51,21 @@ TEST (VUMeters, ASineStandsAtItsLevelAndAClipShowsUntilItIsClicked)
 
     click (silentBar);
     EXPECT_TRUE (pumpUntil ([&] { return takePicture (box).getPixelAt (1, 1) == background; }));
+}
+
+TEST (VUMeters, ThePeakNumberIsSixTenthsOfTheBoxHighWhateverItsWidth)
+{
+    PeakDisplay box;
+    box.setMaximum (0.25f);
+
+    const auto getInkHeight = [&box] (int width)
+    {
+        box.setSize (width, 25);
+        return getInk (box).getHeight();
+    };
+
+    // A narrow box shows fewer figures at the same height; round ones overshoot a pixel at either end.
+    EXPECT_GE (getInkHeight (18), getInkHeight (100) - 2);
 }
 
 TEST (VUMeters, NarrowMetersWrapAndASumLiesBehindTheBars)

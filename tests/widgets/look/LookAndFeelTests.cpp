@@ -27,6 +27,26 @@ TEST (LookAndFeel, DerivesItsColoursFromTheSchemeAndAgainFromANewOne)
     EXPECT_EQ (look.findColour (juce::ResizableWindow::backgroundColourId), juce::Colours::navy);
 }
 
+TEST (LookAndFeel, LetsACallOutBoxShowFaintlyWhatLiesBehindIt)
+{
+    auto& look = LookAndFeel::getCallOutInstance();
+    juce::Component parent, content;
+    parent.setSize (400, 400);
+    content.setSize (100, 100);
+    juce::CallOutBox box (content, { 150, 10, 20, 20 }, &parent);
+    box.setLookAndFeel (&look);
+
+    juce::Path outline;
+    outline.addRectangle (0.0f, 0.0f, 50.0f, 50.0f);
+    juce::Image picture (juce::Image::ARGB, 60, 60, true), shadow;
+    juce::Graphics g (picture);
+    look.drawCallOutBoxBackground (box, g, outline, shadow);
+
+    // Nine tenths of the background over the shadow's 0x4c.
+    EXPECT_NEAR (picture.getPixelAt (25, 25).getAlpha(), 237, 2);
+    box.setLookAndFeel (nullptr);
+}
+
 TEST (LookAndFeel, RestylesOnlyLabelsThatKeptTheDefaultFont)
 {
     auto& look = LookAndFeel::getWindowInstance();

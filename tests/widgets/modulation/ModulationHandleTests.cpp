@@ -62,22 +62,29 @@ TEST_F (ModulationHandleTest, ADraggedWireSnapsCountsAndConnects)
     EXPECT_EQ (history.getUndoDescription(), "disconnect all modulations from " + macro.getDisplayName());
 }
 
-TEST_F (ModulationHandleTest, AControlOfTwoParametersIsConnectedInOneStepEvenWhenItsAnchorIsCovered)
+TEST_F (ModulationHandleTest, AControlOfTwoParametersIsConnectedInOneStepUnlessItsAnchorIsCovered)
 {
     auto& spread = delay.getParameter<ModulatedParameter> ("spread");
     const auto pad = show<Pad> ({ 200, 40, 50, 50 }, juce::Array { &mix, &spread });
-    const auto cover = show<Pad> ({ 190, 30, 20, 20 }, juce::Array<ModulatedParameter*>());
 
     pressMouse (*handle);
     moveMouse (*pad);
     EXPECT_TRUE (pumpUntil ([&] { return pad->hovers == 1; }));
     releaseMouse();
-    drag (*handle, *cover);
-
     EXPECT_EQ (macro.getLinks().size(), 2u);
     EXPECT_EQ (pad->connections, 1);
-    EXPECT_EQ (cover->connections, 0);
     EXPECT_EQ (getSteps().size(), 1u);
+
+    // The wire snaps to the anchor, but what lies there takes the release.
+    history.undo();
+    pumpPending();
+    const auto cover = show<Pad> ({ 190, 30, 20, 20 }, juce::Array<ModulatedParameter*>());
+    drag (*handle, *pad);
+    drag (*handle, *cover);
+
+    EXPECT_THAT (macro.getLinks(), IsEmpty());
+    EXPECT_EQ (pad->connections, 1);
+    EXPECT_EQ (cover->connections, 0);
 }
 
 TEST_F (ModulationHandleTest, ALoopIsRefused)

@@ -25,6 +25,11 @@ TEST (IconButtonGrid, SpreadsSquareButtonsFromEdgeToEdge)
     grid.setSize (600, 600);
     EXPECT_EQ (boundsOf (2), juce::Rectangle (500, 0, 100, 119));
 
+    // The title takes the whole strip under the icon, whatever the side.
+    grid.setSize (240, 240);
+    EXPECT_EQ (boundsOf (0), juce::Rectangle (60, 79));
+    EXPECT_EQ (grid.getChildComponent (0)->getChildComponent (0)->getBounds(), juce::Rectangle (0, 60, 60, 19));
+
     grid.setSize (150, 150);
     EXPECT_EQ (boundsOf (0), juce::Rectangle (30, 30));
 
