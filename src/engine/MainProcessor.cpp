@@ -104,7 +104,7 @@ void MainProcessor::processFixedBlock (IOBlocks buffers, juce::MidiBuffer& midi)
     midiControls.dispatch (midi);
 
     if (automations != nullptr)
-        automations->update (sampleRate);
+        automations->takeHostMoves();
 
     inputStage.process (inputs, midi);
     modulationGraph.process (inputs, midi);
@@ -114,6 +114,9 @@ void MainProcessor::processFixedBlock (IOBlocks buffers, juce::MidiBuffer& midi)
 
     midi.clear();
     midiControls.sendFeedback (midi, sampleRate);
+
+    if (automations != nullptr)
+        automations->countHoldsDown (sampleRate);
 }
 
 void MainProcessor::stepGlobalParameters() noexcept
