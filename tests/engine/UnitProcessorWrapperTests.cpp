@@ -278,6 +278,19 @@ TEST_F (Unit, AWireRecallsTheSnapshotThatItHasReachedOutsideTheUndoHistory)
     EXPECT_FALSE (undoManager.canUndo());
 }
 
+TEST_F (Unit, TheSelectionReadsAsAPlainRangeOfWholeNumbers)
+{
+    const auto& selection = document.getParameter (unitIds::snapshot);
+    const std::pair<float, const char*> texts[] {
+        { 3.78f, "4.00" }, { 3.2f, "3.00" }, { 0.4f, "0.00" }, { 8.0f, "8.00" }
+    };
+
+    for (const auto& [number, text] : texts)
+        EXPECT_EQ (selection.getText (number / UnitDocument::numSnapshots, 100), text) << number;
+
+    EXPECT_EQ (selection.getValueForText ("5"), 5.0f / UnitDocument::numSnapshots);
+}
+
 TEST_F (Unit, ALoadKeepsTheSelectionAndTheStateThatWasSavedWithIt)
 {
     unit.setState (juce::ValueTree::fromXml ("<Probe><PARAM id='snapshot' value='1'/><PARAM id='level' "
