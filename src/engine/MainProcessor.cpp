@@ -30,11 +30,11 @@ ParameterLayout makeMainParameters (ParameterLayout extras)
     return layout;
 }
 
+/** Empty when the build has no address to write to: the error then stands alone. */
 juce::String askForReport()
 {
     const auto address = juce::String::fromUTF8 (BuildInfo::supportAddress);
-    return ". Please report to <" + (address.isNotEmpty() ? address : BuildInfo::companyName)
-           + "> including the loaded file.";
+    return address.isNotEmpty() ? ". Please report to <" + address + "> including the loaded file." : juce::String();
 }
 } // namespace
 
@@ -104,7 +104,7 @@ void MainProcessor::processFixedBlock (IOBlocks buffers, juce::MidiBuffer& midi)
     midiControls.dispatch (midi);
 
     if (automations != nullptr)
-        automations->update (sampleRate);
+        automations->takeHostMoves();
 
     inputStage.process (inputs, midi);
     modulationGraph.process (inputs, midi);
@@ -114,6 +114,9 @@ void MainProcessor::processFixedBlock (IOBlocks buffers, juce::MidiBuffer& midi)
 
     midi.clear();
     midiControls.sendFeedback (midi, sampleRate);
+
+    if (automations != nullptr)
+        automations->countHoldsDown (sampleRate);
 }
 
 void MainProcessor::stepGlobalParameters() noexcept

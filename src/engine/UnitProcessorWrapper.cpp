@@ -9,20 +9,6 @@ namespace kiv::common
 {
 namespace
 {
-/** A wire or a controller selects a slot once it has reached that slot's number, not half-way there. */
-juce::NormalisableRange<float> makeSelectionRange()
-{
-    using Range = juce::NormalisableRange<float>;
-
-    const Range::ValueRemapFunction linear;
-    const auto roundDown = [] (float start, float end, float number)
-    { return std::floor (std::clamp (number, start, end)); };
-
-    Range range (0.0f, UnitDocument::numSnapshots, linear, linear, roundDown);
-    range.interval = 1.0f;
-    return range;
-}
-
 ParameterLayout makeUnitParameters (const ModuleDescription& type)
 {
     auto layout = type.makeParameters();
@@ -34,7 +20,8 @@ ParameterLayout makeUnitParameters (const ModuleDescription& type)
     layout.add<ModulatedFloatParameter> (unitIds::snapshot, "Snapshot",
                                          "When this parameter moves to a new value, the corresponding snapshot is "
                                          "loaded. A value of 0 means no snapshot loaded",
-                                         makeSelectionRange(), 0.0f, 0.0f);
+                                         juce::NormalisableRange<float> (0.0f, UnitDocument::numSnapshots, 1.0f), 0.0f,
+                                         0.0f);
 
     return layout;
 }
@@ -115,13 +102,22 @@ void UnitProcessorWrapper::process (IOBlocks buffers, juce::MidiBuffer& midi)
         processor->reset();
 
     if (! settled)
-        lastSelection = readers.snapshot.read (controlRate);
+        lastSelection = readSelection (controlRate);
 
     if ((! settled && takeRandomizingWireEdge (controlRate)) || randomizePressed)
         randomize();
 
     snapshotController.followSelection (lastSelection, controlRate);
     bypassCrossfade->process (*processor, bypass, buffers, midi);
+}
+
+float UnitProcessorWrapper::readSelection (float controlRate) noexcept
+{
+    readers.snapshot.read (controlRate);
+
+    // Unsnapped, so that a wire or a controller selects a slot once it has reached that slot's number, not half-way
+    // there.
+    return readers.snapshot.getParameter().getNormalisableRange().convertFrom0to1 (readers.snapshot.getLastPosition());
 }
 
 bool UnitProcessorWrapper::takeRandomizingWireEdge (float controlRate) noexcept

@@ -44,6 +44,8 @@ private:
         Reader &bypass, &snapshot, &randomize;
     };
 
+    /** The real value of "snapshot", whole once it has reached a slot. */
+    float readSelection (float controlRate) noexcept;
     bool takeRandomizingWireEdge (float controlRate) noexcept;
 
     const FileManager& fileManager;

@@ -144,6 +144,20 @@ void Automations::targetDisconnected (MappableParameter& parameter)
     triggerAsyncUpdate();
 }
 
+void Automations::takeHostMoves() noexcept
+{
+    for (auto* slot : connectedSlots.hold())
+        slot->takeHostMove();
+}
+
+void Automations::countHoldsDown (float sampleRate) noexcept
+{
+    const auto elapsedUnits = getHoldUnitsPerBlock (sampleRate);
+
+    for (auto* slot : connectedSlots.hold())
+        slot->countDown (elapsedUnits);
+}
+
 void Automations::update (float sampleRate) noexcept
 {
     const auto elapsedUnits = getHoldUnitsPerBlock (sampleRate);

@@ -33,7 +33,14 @@ struct Automations final : Mappings, private Document::Listener
     /** Gives the parameter the next free slot after the one used last, as one undo step. */
     void automateParameter (MappableParameter& parameter) override;
 
-    /** Hands the host's moves to the parameters and counts the holds down, once a block. Audio thread. */
+    /** Hands the host's moves to the parameters before a block. Audio thread. */
+    void takeHostMoves() noexcept;
+
+    /** Counts the holds down once the block has been played and recorded, so that a glide lasts the whole hold.
+        Audio thread. */
+    void countHoldsDown (float sampleRate) noexcept;
+
+    /** Both at once, for a block that plays nothing. Audio thread. */
     void update (float sampleRate) noexcept;
 
     /** Called when automateParameter finds every slot taken. */

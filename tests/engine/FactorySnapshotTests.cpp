@@ -127,6 +127,20 @@ TEST_P (FactorySnapshots, EachIsAudibleDistinctAndAtASafeLevel)
     }
 }
 
+TEST_P (FactorySnapshots, OnSilenceEachStaysBelowFullScale)
+{
+    for (int slot = 0; slot < numSlots; ++slot)
+    {
+        test::Rig rig;
+        rig.set (rig.processor, common::mainIds::morphTime, 0.0f);
+        rig.addUnit (GetParam()->identifier).getSnapshotController().loadSnapshot (slot);
+
+        const auto output = rig.render (test::silence(), 10.0);
+        const auto peak = std::max (test::peak (output[0]), test::peak (output[1]));
+        EXPECT_LE (toDecibels (peak), -1.0f) << slot;
+    }
+}
+
 TEST_P (FactorySnapshots, NoMorphBetweenTwoOfThemClips)
 {
     const auto input = test::generate (makePhrase(), static_cast<int> (2.0 * sampleRate));

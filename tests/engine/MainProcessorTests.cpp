@@ -1,3 +1,4 @@
+#include "core/BuildInfo.h"
 #include "modulations/control/Description.h"
 #include "support/Pump.h"
 #include "support/Rig.h"
@@ -108,7 +109,10 @@ TEST_F (MainProcessorTest, AfterAFailedSectionWhatPlaysIsWhatIsSaved)
     const auto error = load (
         "<PARAM id='morph_time' value='5'/><input><PARAM id='gain' value='-6'/></input><units><KIVNothing/></units>");
     ASSERT_TRUE (error);
-    EXPECT_TRUE (error->startsWith ("Units: module not found: KIVNothing. Please report to <")) << *error;
+    const auto address = juce::String::fromUTF8 (BuildInfo::supportAddress);
+    EXPECT_EQ (*error,
+               "Units: module not found: KIVNothing"
+                   + (address.isEmpty() ? "" : ". Please report to <" + address + "> including the loaded file."));
     EXPECT_TRUE (undoManager.canUndo());
     EXPECT_FALSE (processor.isSuspended());
 

@@ -70,7 +70,8 @@ struct Unit : testing::Test, Rig
         return processor.globals;
     }
 
-    Samples play (int numBlocks = morphBlocks + 5)
+    /** Plays silence, or the input for as long as it lasts. */
+    Samples play (int numBlocks = morphBlocks + 5, const Samples& input = {})
     {
         Samples output;
         juce::MidiBuffer midi;
@@ -78,6 +79,11 @@ struct Unit : testing::Test, Rig
         for (auto count = 0; count < numBlocks; ++count)
         {
             std::array<Block, 1> block {};
+            const auto start = static_cast<std::size_t> (count * blockSize);
+
+            for (std::size_t i = 0; i < block[0].size() && start + i < input.size(); ++i)
+                block[0][i] = input[start + i];
+
             {
                 const AllocationGuard guard;
                 processor.modulationGraph.process (IOBlocks::inPlace (block), midi);
@@ -131,11 +137,13 @@ TEST_F (Unit, FadesInAndOutOfBypassInTwentyMillisecondsWithoutOvershoot)
 
 TEST_F (Unit, PassesAudioThroughWithoutMemoryOrWithALayoutThatItRefuses)
 {
+    const auto input = generate (sine (440.0, 0.5f), 2 * blockSize);
+
     for (const auto numInputs : { 8, 2 })
     {
         unit.prepareWith ({ 48000.0f, numInputs, 8 });
         EXPECT_EQ (unit.getModuleProcessor(), nullptr);
-        EXPECT_EQ (peak (play (2)), 0.0f);
+        EXPECT_EQ (play (2, input), input);
     }
 }
 
@@ -276,6 +284,19 @@ TEST_F (Unit, AWireRecallsTheSnapshotThatItHasReachedOutsideTheUndoHistory)
     EXPECT_EQ (get (unit, level), 1.0f);
     EXPECT_TRUE (pumpUntil ([this] { return document.getProperty (label) == "first"; }));
     EXPECT_FALSE (undoManager.canUndo());
+}
+
+TEST_F (Unit, TheSelectionReadsAsAPlainRangeOfWholeNumbers)
+{
+    const auto& selection = document.getParameter (unitIds::snapshot);
+    const std::pair<float, const char*> texts[] {
+        { 3.78f, "4.00" }, { 3.2f, "3.00" }, { 0.4f, "0.00" }, { 8.0f, "8.00" }
+    };
+
+    for (const auto& [number, text] : texts)
+        EXPECT_EQ (selection.getText (number / UnitDocument::numSnapshots, 100), text) << number;
+
+    EXPECT_EQ (selection.getValueForText ("5"), 5.0f / UnitDocument::numSnapshots);
 }
 
 TEST_F (Unit, ALoadKeepsTheSelectionAndTheStateThatWasSavedWithIt)

@@ -147,6 +147,19 @@ TEST_F (Peak, HoldsAtTheAmplitudeUntilItIsReleased)
     EXPECT_EQ (fall.back(), 0.0f);
 }
 
+TEST_F (Peak, AHoldThatBeginsWhileTheAmplitudeRisesFollowsItUp)
+{
+    set ({ { "amplitude", 0.3f }, { "time", 0.001f }, { "hold", 1.0f } });
+    record (1);
+
+    patch.edit (source.getDocument().getParameter ("amplitude"), 1.0f);
+    set ({ { "trigger", 1.0f } });
+    const auto held = record (second);
+
+    EXPECT_LT (held[1], 0.5f);
+    EXPECT_EQ (held.back(), 1.0f);
+}
+
 TEST_F (Peak, LoopsAsOftenAsChanceAllows)
 {
     for (const auto chance : { 0.0f, 0.5f, 1.0f })

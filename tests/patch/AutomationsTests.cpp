@@ -54,6 +54,23 @@ TEST_F (HostAutomation, TheHostMovesTheSoundAndHearsOnlyTheUsersMoves)
     EXPECT_EQ (hostHeard, "begin 1.0 end ");
 }
 
+TEST_F (HostAutomation, AHostMoveGlidesForTheWholeHold)
+{
+    level.getNode().requestAutomation();
+
+    // Smoothing this slow is still on its way when the half-second hold ends.
+    level.setControlRate (1.0e6f);
+    slot.setValue (level.convertTo0to1 (-20.0f));
+
+    // The hold lasts 8388608 units, and a block of 64 samples at 48 kHz takes 22369 of them.
+    constexpr int blocksHeld = 376;
+    playInBlocks (processor, Samples (blocksHeld * blockSize), { blockSize });
+    EXPECT_GT (std::abs (level.getSmoothedValue() - slot.getValue()), 0.01f);
+
+    playInBlocks (processor, Samples (blockSize), { blockSize });
+    EXPECT_EQ (level.getSmoothedValue(), slot.getValue());
+}
+
 TEST_F (HostAutomation, SlotsAreHandedOutInTurnUntilNoneIsLeft)
 {
     level.getNode().requestAutomation();

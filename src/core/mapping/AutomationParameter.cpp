@@ -19,11 +19,15 @@ void AutomationParameter::setValue (float newValue)
     pendingValue = getValue();
 }
 
-void AutomationParameter::update (int elapsedUnits) noexcept
+void AutomationParameter::takeHostMove() noexcept
 {
     if (pendingValue != nothingPending)
         drive (pendingValue.exchange (nothingPending));
+}
 
+void AutomationParameter::update (int elapsedUnits) noexcept
+{
+    takeHostMove();
     countDown (elapsedUnits);
 }
 

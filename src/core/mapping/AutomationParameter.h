@@ -18,7 +18,10 @@ struct AutomationParameter final : FloatParameter, MappingTarget
     /** Any thread. */
     void setValue (float newValue) override;
 
-    /** Hands the host's newest value to the parameter and counts the hold down. Audio thread. */
+    /** Hands the host's newest value to the parameter. Audio thread. */
+    void takeHostMove() noexcept;
+
+    /** takeHostMove, then counts the hold down. Audio thread. */
     void update (int elapsedUnits) noexcept;
 
 private:

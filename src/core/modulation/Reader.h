@@ -44,6 +44,9 @@ struct ModulatedParameter::Reader : Nocopy
     float getLastValue() const noexcept { return lastValue; }
     ModulatedParameter& getParameter() const noexcept { return parameter; }
 
+    /** The last reading before it was converted to the range and snapped, 0 to 1. Audio thread. */
+    float getLastPosition() const noexcept { return lastPosition; }
+
     /** Keeps the count up to date with whether any wire moves this reader. Message thread, once. */
     void countWiresIn (std::atomic<int>& count) noexcept;
 

@@ -209,11 +209,19 @@ bool SmoothedParameter::advance() noexcept
 {
     awake.exchange (false);
 
+    if (jumpRequest != noJump)
+    {
+        const auto landing = jumpRequest.exchange (noJump);
+        smoothing = { landing, landing };
+    }
+
     auto current = value.load();
-    const auto next = ramping              ? nextRampValue (current)
-                      : elasticRate > 0.0f ? nextElasticValue (current)
-                      : following          ? nextFollowValue (current)
-                                           : current;
+    const auto isElastic = elasticRate > 0.0f, wasRamping = ramping.load();
+    const auto followed = ! wasRamping && ! isElastic && following;
+    const auto next = wasRamping  ? nextRampValue (current)
+                      : isElastic ? nextElasticValue (current)
+                      : followed  ? nextFollowValue()
+                                  : current;
 
     // The exchange fails when another thread has just set the value, which then wins.
     const auto moved = next != current && value.compare_exchange_strong (current, next);
@@ -225,13 +233,8 @@ bool SmoothedParameter::advance() noexcept
         movedSilently();
     }
 
-    if (jumpRequest != noJump)
-    {
-        const auto landing = jumpRequest.exchange (noJump);
-        smoothing = { landing, landing };
-    }
-
-    smoothedValue = smoothing.next (current, smoothingCoefficient);
+    // A mapping's glide already ran through the smoothing stages: the sound is where the value now is.
+    smoothedValue = followed ? smoothing.second : smoothing.next (current, smoothingCoefficient);
 
     const auto stillMoving = moved || ramping || following || smoothing.second != current || smoothing.first != current;
 
@@ -270,15 +273,13 @@ float SmoothedParameter::nextElasticValue (float current) noexcept
     return clampToUnit (current + (elasticTarget - current) * elasticRate);
 }
 
-float SmoothedParameter::nextFollowValue (float current) noexcept
+float SmoothedParameter::nextFollowValue() noexcept
 {
-    if (followGlide.second != current)
-        followGlide = { current, current };
-
+    // The glide starts from where the sound is, so that a move which takes over from another never jumps.
     const auto target = followTarget.get();
-    const auto next = followGlide.next (target, followCoefficient);
+    const auto next = smoothing.next (target, followCoefficient);
 
-    if (next == target && followGlide.first == target)
+    if (next == target && smoothing.first == target)
         following = false;
 
     return next;

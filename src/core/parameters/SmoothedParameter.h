@@ -12,7 +12,8 @@ namespace kiv
 /** A parameter's value and all the ways in which it moves between blocks.
 
     The value is what controls show. It is set at once, or moved block by block by a ramp (snapshots, randomisation),
-    an elastic drag or a mapping. The sound follows it through two smoothing stages. "Real" values are in the units
+    an elastic drag or a mapping. The sound follows it through two smoothing stages; a mapping glides the value itself
+    through those same stages, so that what is heard does not lag behind what is shown. "Real" values are in the units
     of the range; all others are normalised to 0..1. Nothing here allocates or waits, and any thread may call it.
 */
 struct SmoothedParameter : juce::RangedAudioParameter
@@ -129,7 +130,7 @@ private:
     bool advance() noexcept;
     float nextRampValue (float current) noexcept;
     float nextElasticValue (float current) noexcept;
-    float nextFollowValue (float current) noexcept;
+    float nextFollowValue() noexcept;
     bool startRamp (const Ramp& newRamp) noexcept;
     void noteSetFromOutside (float newValue) noexcept;
     void wake() noexcept;
@@ -156,6 +157,5 @@ private:
 
     std::atomic<bool> following { false };
     RTValue<float> followTarget, followCoefficient { 1.0f };
-    Glide followGlide;
 };
 } // namespace kiv

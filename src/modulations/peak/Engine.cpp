@@ -79,7 +79,10 @@ float Engine::next (const Settings& settings) noexcept
 
 void Engine::followHeldAmplitude (const Settings& settings) noexcept
 {
-    if (stage == Stage::hold && std::exchange (heldAmplitude, settings.amplitude) == level)
+    // Tracked in every stage, so that a hold which begins while the amplitude still rises follows it from the start.
+    const auto previousAmplitude = std::exchange (heldAmplitude, settings.amplitude);
+
+    if (stage == Stage::hold && previousAmplitude == level)
         level = settings.amplitude;
 }
 

@@ -1,3 +1,4 @@
+#include "core/mapping/AutomationParameter.h"
 #include "core/mapping/MidiControl.h"
 #include "support/AllocationGuard.h"
 #include "support/BarePatch.h"
@@ -201,5 +202,39 @@ TEST_F (Parameter, MidiGlidesWithoutEchoAndLeavesTheHistoryAlone)
     patch.edit (mix, 0.25f);
     EXPECT_EQ (control.takePendingValue(), 0.25f);
     control.disconnect();
+}
+
+TEST_F (Parameter, MidiAndTheHostGlideThroughTheTwoSmoothingStagesAlone)
+{
+    ModulatedParameter::Reader reader (patch.document, "mix");
+    CCMidiControl control (1, 7);
+    AutomationParameter slot (1);
+
+    const std::pair<MappingTarget*, std::function<void()>> moves[] {
+        { &control, [&] { control.drive (1.0f); } },
+        { &slot,
+          [&]
+          {
+              slot.setValue (1.0f);
+              slot.update (0);
+          } },
+    };
+
+    for (const auto& [target, move] : moves)
+    {
+        mix.reset();
+        patch.record (reader, 1);
+        target->connect (mix);
+        move();
+
+        // Two one-pole stages of 10 ms reach 90 % of the way in 31 blocks, about 41 ms.
+        const auto heard = patch.record (reader, 60);
+        const auto ninetyPercent = std::find_if (heard.begin(), heard.end(), [] (float v) { return v >= 0.95f; });
+        EXPECT_EQ (ninetyPercent - heard.begin(), 30) << (target == &control ? "midi" : "host");
+        EXPECT_TRUE (std::is_sorted (heard.begin(), heard.end()));
+        EXPECT_EQ (mix.getValue(), heard.back());
+
+        target->disconnect();
+    }
 }
 } // namespace kiv
