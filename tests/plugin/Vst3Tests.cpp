@@ -79,28 +79,85 @@ TEST_F (Vst3, IsAStereoEffectThatTakesMidi)
     EXPECT_EQ (instance->getBypassParameter(), &getParameter ("Global bypass"));
 }
 
-TEST_F (Vst3, AnEmptyPatchDelaysItsInputByExactlyTheReportedLatency)
+namespace
 {
-    // Some block sizes have a last gap of silence within the first blocks.
-    constexpr int settled = 1024;
+constexpr int latency = 63;
 
-    for (const auto& [size, latency] : { std::pair { 1, 63 },
-                                         { 16, 48 },
-                                         { 32, 32 },
-                                         { 40, 80 },
-                                         { 50, 100 },
-                                         { 64, 0 },
-                                         { 96, 96 },
-                                         { 441, 441 },
-                                         { 512, 0 } })
+Samples delayedByLatency (const Samples& input)
+{
+    Samples expected (input.size(), 0.0f);
+    std::copy (input.begin(), input.end() - latency, expected.begin() + latency);
+    return expected;
+}
+
+std::vector<int> randomSizesUpTo (int maximum)
+{
+    juce::Random random (maximum);
+    std::vector<int> sizes (101);
+    std::ranges::generate (sizes, [&] { return random.nextInt (maximum + 1); });
+    return sizes;
+}
+} // namespace
+
+TEST_F (Vst3, AnEmptyPatchDelaysItsInputByExactlyTheReportedLatencyFromTheFirstBlock)
+{
+    const Samples blocks (input.begin(), input.begin() + 8192);
+
+    for (const auto maximum : { 1, 16, 40, 50, 64, 96, 256, 441, 512 })
     {
-        prepare (*instance, size);
-        ASSERT_EQ (instance->getLatencySamples(), latency) << size;
-
-        const Samples blocks (input.begin(), input.begin() + 4096 / size * size);
-        const auto output = playInBlocks (*instance, blocks, { size });
-        EXPECT_TRUE (std::equal (output.begin() + settled, output.end(), blocks.begin() + settled - latency)) << size;
+        prepare (*instance, maximum);
+        ASSERT_EQ (instance->getLatencySamples(), latency) << maximum;
+        EXPECT_EQ (playInBlocks (*instance, blocks, randomSizesUpTo (maximum)), delayedByLatency (blocks)) << maximum;
     }
+}
+
+TEST_F (Vst3, BlocksLongerThanPreparedPassWholeAndInOrder)
+{
+    auto sizes = randomSizesUpTo (512);
+    sizes.insert (sizes.begin(), { 0, 1024, 0, 2048, 1000, 4096, 1537 });
+
+    prepare (*instance, 512);
+    const Samples blocks (input.begin(), input.begin() + 20000);
+    EXPECT_EQ (playInBlocks (*instance, blocks, sizes), delayedByLatency (blocks));
+}
+
+TEST_F (Vst3, ALongBlockGivesEachSliceItsOwnMidi)
+{
+    const juce::String patch (R"(<KIVTools>
+        <input><PARAM id="gain" value="0" midi="2/note:60"/></input>
+        <output><PARAM id="gain" value="0" midi="2/cc:7"/></output></KIVTools>)");
+
+    // A note comes as an event and a controller as a parameter change; each acts from the start of its fixed block.
+    for (const auto& [message, position] : { std::pair { juce::MidiMessage::controllerEvent (2, 7, 127), 1500 },
+                                             { juce::MidiMessage::noteOn (2, 60, 1.0f), 700 } })
+    {
+        instance = createInstance();
+        setPluginState ({ patch.toRawUTF8(), patch.getNumBytesAsUTF8() });
+        prepare (*instance, 512);
+
+        juce::MidiBuffer midi;
+        midi.addEvent (message, position);
+        const auto output = playInBlocks (*instance, Samples (2048, 1.0f), { 2048 }, midi);
+
+        const auto louderFrom =
+            std::ranges::find_if (output, [] (float sample) { return sample > 1.0f; }) - output.begin();
+        const auto blockStart = position / blockSize * blockSize;
+        EXPECT_GE (louderFrom, blockStart + latency) << position;
+        EXPECT_LT (louderFrom, blockStart + latency + blockSize) << position;
+    }
+}
+
+TEST_F (Vst3, TheBypassCoversAllOfALongBlockAndLeavesNothingFromBeforeIt)
+{
+    prepare (*instance, 512);
+    const Samples before (input.begin(), input.begin() + 2048), after (input.begin() + 2048, input.begin() + 4096);
+    playInBlocks (*instance, before, { 300 });
+
+    getParameter ("Global bypass").setValue (1.0f);
+    EXPECT_EQ (playInBlocks (*instance, before, { 2048 }), before);
+
+    getParameter ("Global bypass").setValue (0.0f);
+    EXPECT_EQ (playInBlocks (*instance, after, { 100, 2048 }), delayedByLatency (after));
 }
 
 TEST_F (Vst3, BlocksOfVaryingSizeLoseAndReorderNothing)
@@ -219,9 +276,17 @@ TEST_F (Vst3, TwoEditorsOpenResizeCloseAndReopenWhileAudioRuns)
     std::thread audio (
         [&]
         {
-            for (const Samples block (input.begin(), input.begin() + blockSize); playing; juce::Thread::sleep (1))
+            // Played over and over, the block comes back a latency late: from its second sample on.
+            const Samples block (input.begin(), input.begin() + blockSize);
+            Samples late (block.begin() + 1, block.end());
+            late.push_back (block.front());
+
+            for (auto* processor : { instance.get(), other.get() })
+                playInBlocks (*processor, block, { blockSize });
+
+            for (; playing; juce::Thread::sleep (1))
                 for (auto* processor : { instance.get(), other.get() })
-                    EXPECT_TRUE (playInBlocks (*processor, block, { blockSize }) == block);
+                    EXPECT_TRUE (playInBlocks (*processor, block, { blockSize }) == late);
         });
 
     auto first = openEditor (*instance, 0), second = openEditor (*other, 950);
