@@ -136,6 +136,15 @@ int RepackingAudioProcessor::getRepackingLatency (Timing timing, int maximumBloc
     return maximumBlockSize * ((kiv::blockSize - 1) / maximumBlockSize + extraBlocks);
 }
 
+void RepackingAudioProcessor::setTiming (Timing newTiming)
+{
+    timing = newTiming;
+
+    // A host may ask before it prepares, and for any blocks the answer does not depend on their size.
+    if (timing == Timing::anyBlocks)
+        setLatencySamples (getRepackingLatency (timing, 1));
+}
+
 void RepackingAudioProcessor::prepare (float sampleRate, int maximumBlockSize)
 {
     repacker.reset();

@@ -41,7 +41,7 @@ struct RepackingAudioProcessor : DynamicAudioProcessor
 
 protected:
     /** Before the first prepare. */
-    void setTiming (Timing newTiming) noexcept { timing = newTiming; }
+    void setTiming (Timing newTiming);
 
     virtual void prepareFixedBlocks (float sampleRate) = 0;
 
