@@ -7,6 +7,9 @@
 #include "support/Subprocess.h"
 
 #include <gtest/gtest.h>
+#include <pluginterfaces/vst/ivstaudioprocessor.h>
+#include <pluginterfaces/vst/ivstcomponent.h>
+#include <pluginterfaces/vst/ivstparameterchanges.h>
 
 namespace kiv::test
 {
@@ -145,6 +148,105 @@ TEST_F (Vst3, ALongBlockGivesEachSliceItsOwnMidi)
         EXPECT_GE (louderFrom, blockStart + latency) << position;
         EXPECT_LT (louderFrom, blockStart + latency + blockSize) << position;
     }
+}
+
+namespace
+{
+namespace vst = Steinberg::Vst;
+
+/** What a host hands over in one call for one parameter: its new values, each at a sample of the call. */
+struct OneParameterChanges final : vst::IParameterChanges, vst::IParamValueQueue
+{
+    OneParameterChanges (vst::ParamID parameter, std::vector<std::pair<Steinberg::int32, double>> changes)
+        : id (parameter), points (std::move (changes))
+    {
+    }
+
+    Steinberg::tresult PLUGIN_API queryInterface (const Steinberg::TUID, void** object) override
+    {
+        *object = nullptr;
+        return Steinberg::kNoInterface;
+    }
+
+    // Owned by the test, which outlives every call.
+    Steinberg::uint32 PLUGIN_API addRef() override { return 1; }
+    Steinberg::uint32 PLUGIN_API release() override { return 1; }
+
+    Steinberg::int32 PLUGIN_API getParameterCount() override { return 1; }
+    vst::IParamValueQueue* PLUGIN_API getParameterData (Steinberg::int32 index) override
+    {
+        return index == 0 ? this : nullptr;
+    }
+    vst::IParamValueQueue* PLUGIN_API addParameterData (const vst::ParamID&, Steinberg::int32&) override
+    {
+        return nullptr;
+    }
+
+    vst::ParamID PLUGIN_API getParameterId() override { return id; }
+    Steinberg::int32 PLUGIN_API getPointCount() override { return static_cast<Steinberg::int32> (points.size()); }
+
+    Steinberg::tresult PLUGIN_API getPoint (Steinberg::int32 index, Steinberg::int32& offset,
+                                            vst::ParamValue& value) override
+    {
+        if (index < 0 || index >= getPointCount())
+            return Steinberg::kResultFalse;
+
+        std::tie (offset, value) = points[static_cast<size_t> (index)];
+        return Steinberg::kResultTrue;
+    }
+
+    Steinberg::tresult PLUGIN_API addPoint (Steinberg::int32, vst::ParamValue, Steinberg::int32&) override
+    {
+        return Steinberg::kResultFalse;
+    }
+
+    vst::ParamID id;
+    std::vector<std::pair<Steinberg::int32, double>> points;
+};
+} // namespace
+
+TEST_F (Vst3, ALongBlockTakesEachParameterChangeInTheSliceWhereItFalls)
+{
+    const juce::String patch (R"(<KIVTools><input><PARAM id="gain" value="0" automation="64"/></input></KIVTools>)");
+    setPluginState ({ patch.toRawUTF8(), patch.getNumBytesAsUTF8() });
+    prepare (*instance, 512);
+
+    const auto& slot = dynamic_cast<juce::HostedAudioProcessorParameter&> (getParameter ("Automation 64"));
+    OneParameterChanges changes (static_cast<vst::ParamID> (slot.getParameterID().getLargeIntValue()),
+                                 { { 1500, 1.0 } });
+
+    // The framework's host gives every parameter change the call's first sample, so the call is made here.
+    struct : juce::ExtensionsVisitor
+    {
+        void visitVST3Client (const VST3Client& client) override { component = client.getIComponentPtr(); }
+        vst::IComponent* component = nullptr;
+    } visitor;
+
+    instance->getExtensions (visitor);
+    ASSERT_NE (visitor.component, nullptr);
+
+    vst::IAudioProcessor* processor = nullptr;
+    ASSERT_EQ (visitor.component->queryInterface (vst::IAudioProcessor::iid, reinterpret_cast<void**> (&processor)),
+               Steinberg::kResultOk);
+
+    Samples left (2048, 1.0f), right (2048, 1.0f);
+    std::array channels { left.data(), right.data() };
+    vst::AudioBusBuffers bus;
+    bus.numChannels = 2;
+    bus.channelBuffers32 = channels.data();
+
+    vst::ProcessData call;
+    call.numSamples = 2048;
+    call.numInputs = call.numOutputs = 1;
+    call.inputs = call.outputs = &bus;
+    call.inputParameterChanges = &changes;
+    EXPECT_EQ (processor->process (call), Steinberg::kResultTrue);
+    processor->release();
+
+    // The slice of 1024 to 1535 takes the change from its start.
+    const auto louderFrom = std::ranges::find_if (left, [] (float sample) { return sample > 1.0f; }) - left.begin();
+    EXPECT_GE (louderFrom, 1024 + latency);
+    EXPECT_LT (louderFrom, 1024 + latency + blockSize);
 }
 
 TEST_F (Vst3, TheBypassCoversAllOfALongBlockAndLeavesNothingFromBeforeIt)
