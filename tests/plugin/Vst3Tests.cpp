@@ -203,6 +203,24 @@ struct OneParameterChanges final : vst::IParameterChanges, vst::IParamValueQueue
     vst::ParamID id;
     std::vector<std::pair<Steinberg::int32, double>> points;
 };
+
+/** The plug-in's own processing interface, past the framework's host. The caller releases it. */
+vst::IAudioProcessor* getVst3Processor (juce::AudioPluginInstance& instance)
+{
+    struct : juce::ExtensionsVisitor
+    {
+        void visitVST3Client (const VST3Client& client) override { component = client.getIComponentPtr(); }
+        vst::IComponent* component = nullptr;
+    } visitor;
+
+    instance.getExtensions (visitor);
+    vst::IAudioProcessor* processor = nullptr;
+
+    if (visitor.component != nullptr)
+        visitor.component->queryInterface (vst::IAudioProcessor::iid, reinterpret_cast<void**> (&processor));
+
+    return processor;
+}
 } // namespace
 
 TEST_F (Vst3, ALongBlockTakesEachParameterChangeInTheSliceWhereItFalls)
@@ -216,18 +234,8 @@ TEST_F (Vst3, ALongBlockTakesEachParameterChangeInTheSliceWhereItFalls)
                                  { { 1500, 1.0 } });
 
     // The framework's host gives every parameter change the call's first sample, so the call is made here.
-    struct : juce::ExtensionsVisitor
-    {
-        void visitVST3Client (const VST3Client& client) override { component = client.getIComponentPtr(); }
-        vst::IComponent* component = nullptr;
-    } visitor;
-
-    instance->getExtensions (visitor);
-    ASSERT_NE (visitor.component, nullptr);
-
-    vst::IAudioProcessor* processor = nullptr;
-    ASSERT_EQ (visitor.component->queryInterface (vst::IAudioProcessor::iid, reinterpret_cast<void**> (&processor)),
-               Steinberg::kResultOk);
+    auto* processor = getVst3Processor (*instance);
+    ASSERT_NE (processor, nullptr);
 
     Samples left (2048, 1.0f), right (2048, 1.0f);
     std::array channels { left.data(), right.data() };
@@ -247,6 +255,21 @@ TEST_F (Vst3, ALongBlockTakesEachParameterChangeInTheSliceWhereItFalls)
     const auto louderFrom = std::ranges::find_if (left, [] (float sample) { return sample > 1.0f; }) - left.begin();
     EXPECT_GE (louderFrom, 1024 + latency);
     EXPECT_LT (louderFrom, 1024 + latency + blockSize);
+}
+
+TEST_F (Vst3, WhenProcessingStopsAndStartsAgainNothingFromBeforeComesOut)
+{
+    prepare (*instance, 512);
+    const Samples before (input.begin(), input.begin() + 2048), after (input.begin() + 2048, input.begin() + 4096);
+    playInBlocks (*instance, before, { 300 });
+
+    auto* processor = getVst3Processor (*instance);
+    ASSERT_NE (processor, nullptr);
+    processor->setProcessing (false);
+    processor->setProcessing (true);
+    processor->release();
+
+    EXPECT_EQ (playInBlocks (*instance, after, { 100, 2048 }), delayedByLatency (after));
 }
 
 TEST_F (Vst3, TheBypassCoversAllOfALongBlockAndLeavesNothingFromBeforeIt)
