@@ -33,8 +33,9 @@ if(JUCE_MODULES_ONLY)
     include("${juceFolder}/extras/Build/CMake/JUCEUtils.cmake")
 endif()
 
-# The VST3 wrapper is compiled from a patched copy in the build folder (the patch tells why), so that the fetched
-# source, which every build on the machine shares, stays as it came.
+# The framework's VST3 wrapper writes a host block that is longer than the announced maximum past the end of its
+# scratch buffers, before the plug-in can slice it; the patch has the wrapper slice such calls itself. It is applied to
+# a copy in the build folder, so that the fetched source, which every build on the machine shares, stays as it came.
 set(vst3Wrapper "${juceFolder}/modules/juce_audio_plugin_client/juce_audio_plugin_client_VST3.cpp")
 set(vst3WrapperPatch "${PROJECT_SOURCE_DIR}/cmake/patches/juce-vst3-long-blocks.patch")
 set(patchedVst3Wrapper "${PROJECT_BINARY_DIR}/juce-patched/juce_audio_plugin_client_VST3.cpp")
