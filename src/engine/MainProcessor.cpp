@@ -78,6 +78,7 @@ const juce::String MainProcessor::getName() const { return BuildInfo::productNam
 
 void MainProcessor::releaseResources()
 {
+    RepackingAudioProcessor::releaseResources();
     inputStage.releaseResources();
     outputStage.releaseResources();
 }

@@ -48,4 +48,10 @@ void MidiEventQueue::pop (int length, juce::MidiBuffer& midi, int roomInBytes) n
 
     popTime += length;
 }
+
+void MidiEventQueue::clear() noexcept
+{
+    numPushed = numPopped = 0;
+    pushTime = popTime = 0;
+}
 } // namespace kiv

@@ -21,6 +21,9 @@ struct MidiEventQueue
     */
     void pop (int length, juce::MidiBuffer& midi, int roomInBytes) noexcept;
 
+    /** Drops every event, and starts the stream again at 0. */
+    void clear() noexcept;
+
 private:
     struct Event
     {

@@ -26,12 +26,28 @@ struct RepackingAudioProcessor::Repacker
     Repacker (RepackingAudioProcessor& processor, int maximumBlockSize)
         : owner (processor),
           longestSlice (maximumBlockSize),
+          numSilentSamples (processor.timing == Timing::anyBlocks ? kiv::blockSize - 1 : 0),
           numInputs (static_cast<size_t> (owner.getTotalNumInputChannels())),
           outputRings (static_cast<size_t> (owner.getTotalNumOutputChannels()),
                        SampleRing (2 * longestSlice + kiv::blockSize)),
           work (std::max (numInputs, outputRings.size()))
     {
         blockMidi.ensureSize (blockMidiBytes);
+        clear();
+    }
+
+    /** The input that waits for a block and the output that waits for the host always add up to the silence that
+        the output starts with: with 63 samples, the output holds enough for any call.
+    */
+    void clear() noexcept
+    {
+        inputFill = 0;
+
+        for (auto& ring : outputRings)
+            ring.clear (numSilentSamples);
+
+        inputEvents.clear();
+        outputEvents.clear();
     }
 
     void process (IODynBuffers<Float> buffers, juce::MidiBuffer& midi) noexcept
@@ -97,7 +113,7 @@ private:
     }
 
     RepackingAudioProcessor& owner;
-    const int longestSlice;
+    const int longestSlice, numSilentSamples;
     const size_t numInputs;
     DynArray<SampleRing> outputRings;
     DynArray<Block> work;
@@ -110,11 +126,23 @@ private:
 RepackingAudioProcessor::RepackingAudioProcessor() = default;
 RepackingAudioProcessor::~RepackingAudioProcessor() = default;
 
-int RepackingAudioProcessor::getRepackingLatency (int hostBlockSize) noexcept
+int RepackingAudioProcessor::getRepackingLatency (Timing timing, int maximumBlockSize) noexcept
 {
-    const auto remainder = kiv::blockSize % hostBlockSize;
-    const auto extraBlocks = remainder != 0 && hostBlockSize % remainder != 0 ? 1 : 0;
-    return hostBlockSize * ((kiv::blockSize - 1) / hostBlockSize + extraBlocks);
+    if (timing == Timing::anyBlocks)
+        return kiv::blockSize - 1;
+
+    const auto remainder = kiv::blockSize % maximumBlockSize;
+    const auto extraBlocks = remainder != 0 && maximumBlockSize % remainder != 0 ? 1 : 0;
+    return maximumBlockSize * ((kiv::blockSize - 1) / maximumBlockSize + extraBlocks);
+}
+
+void RepackingAudioProcessor::setTiming (Timing newTiming)
+{
+    timing = newTiming;
+
+    // A host may ask before it prepares, and for any blocks the answer does not depend on their size.
+    if (timing == Timing::anyBlocks)
+        setLatencySamples (getRepackingLatency (timing, 1));
 }
 
 void RepackingAudioProcessor::prepare (float sampleRate, int maximumBlockSize)
@@ -129,7 +157,7 @@ void RepackingAudioProcessor::prepare (float sampleRate, int maximumBlockSize)
     prepareFixedBlocks (sampleRate);
 
     // Last, because a host may answer a change of latency by preparing again.
-    setLatencySamples (getRepackingLatency (maximumBlockSize));
+    setLatencySamples (getRepackingLatency (timing, maximumBlockSize));
 }
 
 void RepackingAudioProcessor::process (IODynBuffers<Float> buffers, juce::MidiBuffer& midi)
@@ -142,4 +170,18 @@ void RepackingAudioProcessor::process (IODynBuffers<Float> buffers, juce::MidiBu
     clearOutputs (buffers.outputs, buffers.numSamples);
     midi.clear();
 }
+
+void RepackingAudioProcessor::processBypassed (IODynBuffers<Float>, juce::MidiBuffer&)
+{
+    // What was on its way when the bypass began would otherwise come out first when it ends.
+    reset();
+}
+
+void RepackingAudioProcessor::reset()
+{
+    if (repacker != nullptr)
+        repacker->clear();
+}
+
+void RepackingAudioProcessor::releaseResources() { reset(); }
 } // namespace kiv::common

@@ -9,16 +9,40 @@ namespace kiv::common
 */
 struct RepackingAudioProcessor : DynamicAudioProcessor
 {
+    enum class Timing
+    {
+        /** The least delay for blocks of the maximum size; a shorter block may leave a gap and lengthen it. */
+        steadyBlocks,
+
+        /** One delay, 63 samples, for every sequence of blocks up to the maximum, as a host that compensates the
+            latency needs: a block of 64 may lack up to 63 samples at the end of a call, and those come from the
+            silence that the output starts with.
+        */
+        anyBlocks
+    };
+
     RepackingAudioProcessor();
     ~RepackingAudioProcessor() override;
 
     void prepare (float sampleRate, int maximumBlockSize) override;
     void process (IODynBuffers<Float> buffers, juce::MidiBuffer& midi) override;
 
-    /** The delay, in samples, of a stream of host blocks of this size. */
-    static int getRepackingLatency (int hostBlockSize) noexcept;
+    /** Leaves the host's block as it is, and forgets the stream as reset does. */
+    void processBypassed (IODynBuffers<Float> buffers, juce::MidiBuffer& midi) override;
+
+    /** Forgets the audio and MIDI on their way through, so that the stream starts again from silence. Any thread
+        while nothing is being processed.
+    */
+    void reset() override;
+    void releaseResources() override;
+
+    /** The delay, in samples, of a stream of host blocks up to this size. */
+    static int getRepackingLatency (Timing timing, int maximumBlockSize) noexcept;
 
 protected:
+    /** Before the first prepare. */
+    void setTiming (Timing newTiming);
+
     virtual void prepareFixedBlocks (float sampleRate) = 0;
 
     /** Audio thread. What is left in the MIDI buffer goes out to the host. */
@@ -27,6 +51,7 @@ protected:
 private:
     struct Repacker;
 
+    Timing timing = Timing::steadyBlocks;
     std::unique_ptr<Repacker> repacker;
 };
 } // namespace kiv::common

@@ -10,6 +10,14 @@ SampleRing::SampleRing (int minimumCapacity)
 {
 }
 
+void SampleRing::clear (int numSilentSamples) noexcept
+{
+    // A block of zeros partly read keeps every later write within one stretch of the array.
+    std::fill_n (samples.data(), blockSize, 0.0f);
+    numWritten = blockSize;
+    numRead = static_cast<std::uint64_t> (blockSize - numSilentSamples);
+}
+
 void SampleRing::write (const Block& block) noexcept
 {
     std::copy (block.begin(), block.end(), samples.data() + numWritten % samples.size());

@@ -11,6 +11,9 @@ struct SampleRing
 {
     explicit SampleRing (int minimumCapacity);
 
+    /** Forgets every sample and holds this much silence instead, at most a block. */
+    void clear (int numSilentSamples) noexcept;
+
     /** The caller keeps the fill within the capacity. */
     void write (const Block& block) noexcept;
 

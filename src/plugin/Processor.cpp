@@ -41,6 +41,8 @@ Processor::Processor()
       bypass (document.getParameter (ids::bypass)),
       loadMeasurer (static_cast<StandaloneMeter&> (loadMeter.getMeter()).measurer)
 {
+    // A host shortens its blocks at loop points and transport changes, and compensates only the latency it is told.
+    setTiming (Timing::anyBlocks);
     hostAutomationAvailable = true;
     document.exposeToHost();
 
@@ -90,7 +92,10 @@ void Processor::process (IODynBuffers<Float> buffers, juce::MidiBuffer& midi)
     const auto startMs = juce::Time::getMillisecondCounterHiRes();
 
     if (bypass.isOn())
+    {
         followMappingsWhileBypassed (midi);
+        processBypassed (buffers, midi);
+    }
     else
         MainProcessor::process (buffers, midi);
 

@@ -10,9 +10,10 @@ namespace
 /** Passes audio and MIDI through, and notes where in the stream it saw each event. */
 struct Loopback final : common::RepackingAudioProcessor
 {
-    explicit Loopback (int maximumBlockSize)
+    explicit Loopback (int maximumBlockSize, Timing timing = Timing::steadyBlocks)
     {
         seenAt.reserve (40000);
+        setTiming (timing);
         prepareToPlay (48000.0, maximumBlockSize);
     }
 
@@ -87,6 +88,35 @@ TEST (Repacking, SettlesOnExactlyTheReportedDelay)
     }
 }
 
+/** What a loopback gives for the samples 1, 2, 3 and so on: the same stream, exactly 63 samples late. */
+Samples delayedCount (int length)
+{
+    Samples expected (static_cast<size_t> (length));
+    std::iota (expected.begin(), expected.end(), 1.0f - 63.0f);
+    std::ranges::replace_if (expected, [] (float sample) { return sample < 0.0f; }, 0.0f);
+    return expected;
+}
+
+TEST (Repacking, ForAnyBlocksDelaysByExactly63SamplesFromTheFirstCallWhateverTheSizes)
+{
+    for (const auto maximum : { 0, 1, 2, 23, 40, 63, 64, 65, 100, 256, 512 })
+    {
+        Loopback loopback (maximum, Loopback::Timing::anyBlocks);
+        ASSERT_EQ (loopback.getLatencySamples(), 63) << maximum;
+
+        juce::Random random (maximum);
+        Samples output;
+
+        while (output.size() < 20000)
+        {
+            const auto played = loopback.play (random.nextInt (std::max (maximum, 1) + 1));
+            output.insert (output.end(), played.begin(), played.end());
+        }
+
+        EXPECT_EQ (output, delayedCount (static_cast<int> (output.size()))) << maximum;
+    }
+}
+
 TEST (Repacking, LosesAndReordersNothingWithEmptyVaryingAndOversizedBlocks)
 {
     for (const auto maximum : { 0, 1, 50, 64, 100, 512 })
@@ -108,6 +138,42 @@ TEST (Repacking, LosesAndReordersNothingWithEmptyVaryingAndOversizedBlocks)
         }
 
         EXPECT_LT (loopback.counter - expected, static_cast<float> (maximum + blockSize));
+    }
+}
+
+TEST (Repacking, AfterAResetAReleaseOrABypassedBlockNothingFromBeforeComesOut)
+{
+    const std::vector<std::pair<const char*, std::function<void (Loopback&)>>> pauses {
+        { "reset", [] (Loopback& loopback) { loopback.reset(); } },
+        { "release", [] (Loopback& loopback) { loopback.releaseResources(); } },
+        { "bypassed block",
+          [] (Loopback& loopback)
+          {
+              juce::AudioBuffer<float> buffer (2, 100);
+              juce::MidiBuffer midi;
+              loopback.processBlockBypassed (buffer, midi);
+          } },
+    };
+
+    for (const auto& [name, pause] : pauses)
+    {
+        Loopback loopback (256, Loopback::Timing::anyBlocks);
+        juce::MidiBuffer midi;
+        midi.addEvent (juce::MidiMessage::noteOn (1, 60, 1.0f), 90);
+        loopback.play (100, midi);
+        loopback.play (10);
+
+        pause (loopback);
+        const auto resumedAt = loopback.counter;
+        loopback.seenAt.clear();
+        auto output = loopback.play (200);
+
+        for (auto& sample : output)
+            if (sample != 0.0f)
+                sample -= resumedAt;
+
+        EXPECT_EQ (output, delayedCount (200)) << name;
+        EXPECT_THAT (loopback.seenAt, testing::IsEmpty()) << name;
     }
 }
 

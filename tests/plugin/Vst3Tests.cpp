@@ -7,6 +7,9 @@
 #include "support/Subprocess.h"
 
 #include <gtest/gtest.h>
+#include <pluginterfaces/vst/ivstaudioprocessor.h>
+#include <pluginterfaces/vst/ivstcomponent.h>
+#include <pluginterfaces/vst/ivstparameterchanges.h>
 
 namespace kiv::test
 {
@@ -79,28 +82,207 @@ TEST_F (Vst3, IsAStereoEffectThatTakesMidi)
     EXPECT_EQ (instance->getBypassParameter(), &getParameter ("Global bypass"));
 }
 
-TEST_F (Vst3, AnEmptyPatchDelaysItsInputByExactlyTheReportedLatency)
+namespace
 {
-    // Some block sizes have a last gap of silence within the first blocks.
-    constexpr int settled = 1024;
+constexpr int latency = 63;
 
-    for (const auto& [size, latency] : { std::pair { 1, 63 },
-                                         { 16, 48 },
-                                         { 32, 32 },
-                                         { 40, 80 },
-                                         { 50, 100 },
-                                         { 64, 0 },
-                                         { 96, 96 },
-                                         { 441, 441 },
-                                         { 512, 0 } })
+Samples delayedByLatency (const Samples& input)
+{
+    Samples expected (input.size(), 0.0f);
+    std::copy (input.begin(), input.end() - latency, expected.begin() + latency);
+    return expected;
+}
+
+std::vector<int> randomSizesUpTo (int maximum)
+{
+    juce::Random random (maximum);
+    std::vector<int> sizes (101);
+    std::ranges::generate (sizes, [&] { return random.nextInt (maximum + 1); });
+    return sizes;
+}
+} // namespace
+
+TEST_F (Vst3, AnEmptyPatchDelaysItsInputByExactlyTheReportedLatencyFromTheFirstBlock)
+{
+    const Samples blocks (input.begin(), input.begin() + 8192);
+
+    for (const auto maximum : { 1, 16, 40, 50, 64, 96, 256, 441, 512 })
     {
-        prepare (*instance, size);
-        ASSERT_EQ (instance->getLatencySamples(), latency) << size;
-
-        const Samples blocks (input.begin(), input.begin() + 4096 / size * size);
-        const auto output = playInBlocks (*instance, blocks, { size });
-        EXPECT_TRUE (std::equal (output.begin() + settled, output.end(), blocks.begin() + settled - latency)) << size;
+        prepare (*instance, maximum);
+        ASSERT_EQ (instance->getLatencySamples(), latency) << maximum;
+        EXPECT_EQ (playInBlocks (*instance, blocks, randomSizesUpTo (maximum)), delayedByLatency (blocks)) << maximum;
     }
+}
+
+TEST_F (Vst3, BlocksLongerThanPreparedPassWholeAndInOrder)
+{
+    auto sizes = randomSizesUpTo (512);
+    sizes.insert (sizes.begin(), { 0, 1024, 0, 2048, 1000, 4096, 1537 });
+
+    prepare (*instance, 512);
+    const Samples blocks (input.begin(), input.begin() + 20000);
+    EXPECT_EQ (playInBlocks (*instance, blocks, sizes), delayedByLatency (blocks));
+}
+
+TEST_F (Vst3, ALongBlockGivesEachSliceItsOwnMidi)
+{
+    const juce::String patch (R"(<KIVTools>
+        <input><PARAM id="gain" value="0" midi="2/note:60"/></input>
+        <output><PARAM id="gain" value="0" midi="2/cc:7"/></output></KIVTools>)");
+
+    // A note comes as an event and a controller as a parameter change; each acts from the start of its fixed block.
+    for (const auto& [message, position] : { std::pair { juce::MidiMessage::controllerEvent (2, 7, 127), 1500 },
+                                             { juce::MidiMessage::noteOn (2, 60, 1.0f), 700 } })
+    {
+        instance = createInstance();
+        setPluginState ({ patch.toRawUTF8(), patch.getNumBytesAsUTF8() });
+        prepare (*instance, 512);
+
+        juce::MidiBuffer midi;
+        midi.addEvent (message, position);
+        const auto output = playInBlocks (*instance, Samples (2048, 1.0f), { 2048 }, midi);
+
+        const auto louderFrom =
+            std::ranges::find_if (output, [] (float sample) { return sample > 1.0f; }) - output.begin();
+        const auto blockStart = position / blockSize * blockSize;
+        EXPECT_GE (louderFrom, blockStart + latency) << position;
+        EXPECT_LT (louderFrom, blockStart + latency + blockSize) << position;
+    }
+}
+
+namespace
+{
+namespace vst = Steinberg::Vst;
+
+/** What a host hands over in one call for one parameter: its new values, each at a sample of the call. */
+struct OneParameterChanges final : vst::IParameterChanges, vst::IParamValueQueue
+{
+    OneParameterChanges (vst::ParamID parameter, std::vector<std::pair<Steinberg::int32, double>> changes)
+        : id (parameter), points (std::move (changes))
+    {
+    }
+
+    Steinberg::tresult PLUGIN_API queryInterface (const Steinberg::TUID, void** object) override
+    {
+        *object = nullptr;
+        return Steinberg::kNoInterface;
+    }
+
+    // Owned by the test, which outlives every call.
+    Steinberg::uint32 PLUGIN_API addRef() override { return 1; }
+    Steinberg::uint32 PLUGIN_API release() override { return 1; }
+
+    Steinberg::int32 PLUGIN_API getParameterCount() override { return 1; }
+    vst::IParamValueQueue* PLUGIN_API getParameterData (Steinberg::int32 index) override
+    {
+        return index == 0 ? this : nullptr;
+    }
+    vst::IParamValueQueue* PLUGIN_API addParameterData (const vst::ParamID&, Steinberg::int32&) override
+    {
+        return nullptr;
+    }
+
+    vst::ParamID PLUGIN_API getParameterId() override { return id; }
+    Steinberg::int32 PLUGIN_API getPointCount() override { return static_cast<Steinberg::int32> (points.size()); }
+
+    Steinberg::tresult PLUGIN_API getPoint (Steinberg::int32 index, Steinberg::int32& offset,
+                                            vst::ParamValue& value) override
+    {
+        if (index < 0 || index >= getPointCount())
+            return Steinberg::kResultFalse;
+
+        std::tie (offset, value) = points[static_cast<size_t> (index)];
+        return Steinberg::kResultTrue;
+    }
+
+    Steinberg::tresult PLUGIN_API addPoint (Steinberg::int32, vst::ParamValue, Steinberg::int32&) override
+    {
+        return Steinberg::kResultFalse;
+    }
+
+    vst::ParamID id;
+    std::vector<std::pair<Steinberg::int32, double>> points;
+};
+
+/** The plug-in's own processing interface, past the framework's host. The caller releases it. */
+vst::IAudioProcessor* getVst3Processor (juce::AudioPluginInstance& instance)
+{
+    struct : juce::ExtensionsVisitor
+    {
+        void visitVST3Client (const VST3Client& client) override { component = client.getIComponentPtr(); }
+        vst::IComponent* component = nullptr;
+    } visitor;
+
+    instance.getExtensions (visitor);
+    vst::IAudioProcessor* processor = nullptr;
+
+    if (visitor.component != nullptr)
+        visitor.component->queryInterface (vst::IAudioProcessor::iid, reinterpret_cast<void**> (&processor));
+
+    return processor;
+}
+} // namespace
+
+TEST_F (Vst3, ALongBlockTakesEachParameterChangeInTheSliceWhereItFalls)
+{
+    const juce::String patch (R"(<KIVTools><input><PARAM id="gain" value="0" automation="64"/></input></KIVTools>)");
+    setPluginState ({ patch.toRawUTF8(), patch.getNumBytesAsUTF8() });
+    prepare (*instance, 512);
+
+    const auto& slot = dynamic_cast<juce::HostedAudioProcessorParameter&> (getParameter ("Automation 64"));
+    OneParameterChanges changes (static_cast<vst::ParamID> (slot.getParameterID().getLargeIntValue()),
+                                 { { 1500, 1.0 } });
+
+    // The framework's host gives every parameter change the call's first sample, so the call is made here.
+    auto* processor = getVst3Processor (*instance);
+    ASSERT_NE (processor, nullptr);
+
+    Samples left (2048, 1.0f), right (2048, 1.0f);
+    std::array channels { left.data(), right.data() };
+    vst::AudioBusBuffers bus;
+    bus.numChannels = 2;
+    bus.channelBuffers32 = channels.data();
+
+    vst::ProcessData call;
+    call.numSamples = 2048;
+    call.numInputs = call.numOutputs = 1;
+    call.inputs = call.outputs = &bus;
+    call.inputParameterChanges = &changes;
+    EXPECT_EQ (processor->process (call), Steinberg::kResultTrue);
+    processor->release();
+
+    // The slice of 1024 to 1535 takes the change from its start.
+    const auto louderFrom = std::ranges::find_if (left, [] (float sample) { return sample > 1.0f; }) - left.begin();
+    EXPECT_GE (louderFrom, 1024 + latency);
+    EXPECT_LT (louderFrom, 1024 + latency + blockSize);
+}
+
+TEST_F (Vst3, WhenProcessingStopsAndStartsAgainNothingFromBeforeComesOut)
+{
+    prepare (*instance, 512);
+    const Samples before (input.begin(), input.begin() + 2048), after (input.begin() + 2048, input.begin() + 4096);
+    playInBlocks (*instance, before, { 300 });
+
+    auto* processor = getVst3Processor (*instance);
+    ASSERT_NE (processor, nullptr);
+    processor->setProcessing (false);
+    processor->setProcessing (true);
+    processor->release();
+
+    EXPECT_EQ (playInBlocks (*instance, after, { 100, 2048 }), delayedByLatency (after));
+}
+
+TEST_F (Vst3, TheBypassCoversAllOfALongBlockAndLeavesNothingFromBeforeIt)
+{
+    prepare (*instance, 512);
+    const Samples before (input.begin(), input.begin() + 2048), after (input.begin() + 2048, input.begin() + 4096);
+    playInBlocks (*instance, before, { 300 });
+
+    getParameter ("Global bypass").setValue (1.0f);
+    EXPECT_EQ (playInBlocks (*instance, before, { 2048 }), before);
+
+    getParameter ("Global bypass").setValue (0.0f);
+    EXPECT_EQ (playInBlocks (*instance, after, { 100, 2048 }), delayedByLatency (after));
 }
 
 TEST_F (Vst3, BlocksOfVaryingSizeLoseAndReorderNothing)
@@ -219,9 +401,17 @@ TEST_F (Vst3, TwoEditorsOpenResizeCloseAndReopenWhileAudioRuns)
     std::thread audio (
         [&]
         {
-            for (const Samples block (input.begin(), input.begin() + blockSize); playing; juce::Thread::sleep (1))
+            // Played over and over, the block comes back a latency late: from its second sample on.
+            const Samples block (input.begin(), input.begin() + blockSize);
+            Samples late (block.begin() + 1, block.end());
+            late.push_back (block.front());
+
+            for (auto* processor : { instance.get(), other.get() })
+                playInBlocks (*processor, block, { blockSize });
+
+            for (; playing; juce::Thread::sleep (1))
                 for (auto* processor : { instance.get(), other.get() })
-                    EXPECT_TRUE (playInBlocks (*processor, block, { blockSize }) == block);
+                    EXPECT_TRUE (playInBlocks (*processor, block, { blockSize }) == late);
         });
 
     auto first = openEditor (*instance, 0), second = openEditor (*other, 950);
