@@ -63,6 +63,23 @@ TEST (SourceEditors, ThePreviewFollowsEveryParameterThatShapesIt)
     }
 }
 
+TEST (SourceEditors, EachPreviewNumbersItsTimeAxisWithItsOwnTolerance)
+{
+    // Five hundred-thousandths of a millisecond over: only a tolerance of 0 writes them out.
+    constexpr auto seconds = 0.00100005f;
+    const std::pair<const char*, const char*> cases[] { { "KIVAgitation", "1 ms" },
+                                                        { "KIVPeak", "1 ms" },
+                                                        { "KIVControl", "1.00 ms" } };
+
+    for (const auto& [type, text] : cases)
+    {
+        test::Rig rig;
+        ModuleEditorWrapper frame (rig.addSource (type));
+        const auto& timeAxis = test::find<XYGraduations> (frame).xAxis;
+        EXPECT_EQ (timeAxis.getSettings().text.toText (seconds), text) << type;
+    }
+}
+
 TEST (SourceEditors, TheMouseAndTheSpaceBarHoldThePeaksTrigger)
 {
     test::Rig rig;
