@@ -3,7 +3,7 @@
 set -euo pipefail
 
 tools=(build-essential ca-certificates ccache clang-19 clang-format-19 cmake debian-archive-keyring dpkg-dev git
-    libclang-rt-19-dev lld-19 llvm-19 ninja-build pkgconf)
+    libclang-rt-19-dev lld-19 llvm-19 ninja-build patch pkgconf)
 libraries=(libasound2-dev libbenchmark-dev libcurl4-openssl-dev libfftw3-dev libflac-dev libfontconfig-dev
     libfreetype-dev libgmock-dev libgtest-dev libjack-jackd2-dev libjpeg-dev libogg-dev libpng-dev libsamplerate0-dev
     libvorbis-dev libx11-dev libxcb1-dev libxcomposite-dev libxcursor-dev libxext-dev libxinerama-dev libxrandr-dev
