@@ -7,6 +7,8 @@
 function(kiv_patch_juce source result)
     file(GLOB patches CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/cmake/patches/*.patch")
     list(SORT patches)
+    # A patch that changes makes another copy.
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${patches})
 
     if(NOT patches)
         set(${result} "${source}" PARENT_SCOPE)
