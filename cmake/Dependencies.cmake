@@ -1,6 +1,6 @@
 # kiv_juce (JUCE's modules, compiled once for the program, the plug-in and the tests), kiv_fftw and kiv_samplerate.
 
-set(KIV_JUCE_FOLDER "" CACHE PATH "A JUCE 8 source folder; empty to fetch one")
+set(KIV_JUCE_FOLDER "" CACHE PATH "A JUCE 8 source folder; empty to fetch one. The build patches a copy of it")
 
 if(DEFINED ENV{XDG_CACHE_HOME})
     set(userCache "$ENV{XDG_CACHE_HOME}")
@@ -25,6 +25,9 @@ else()
     FetchContent_MakeAvailable(juce)
     set(juceFolder "${juce_SOURCE_DIR}")
 endif()
+
+include(cmake/JucePatches.cmake)
+kiv_patch_juce("${juceFolder}" juceFolder)
 
 # JUCE builds its juceaide tool while configuring, which takes a minute. Nothing needs the tool on Linux.
 set(JUCE_MODULES_ONLY ${LINUX} CACHE BOOL "" FORCE)

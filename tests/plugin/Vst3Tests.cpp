@@ -11,6 +11,10 @@
 #include <pluginterfaces/vst/ivstcomponent.h>
 #include <pluginterfaces/vst/ivstparameterchanges.h>
 
+#if JUCE_LINUX
+    #include <juce_events/native/juce_EventLoopInternal_linux.h>
+#endif
+
 namespace kiv::test
 {
 namespace
@@ -442,6 +446,109 @@ TEST_F (Vst3, TheEditorShowsABadStateUntilAGoodOneLoads)
     EXPECT_TRUE (comesToShow (*editor, bad));
     setPluginState (good);
     EXPECT_TRUE (comesToShow (*editor, good));
+}
+
+namespace
+{
+/** Counts the changes to the descriptors that this process's message loop watches, among them those that a hosted
+    plug-in registers with the host's run loop. */
+struct RunLoopWatch final : juce::LinuxEventLoopInternal::Listener
+{
+    RunLoopWatch() { juce::LinuxEventLoopInternal::registerLinuxEventLoopListener (*this); }
+    ~RunLoopWatch() override { juce::LinuxEventLoopInternal::deregisterLinuxEventLoopListener (*this); }
+
+    void fdCallbacksChanged() override { ++numChanges; }
+
+    int numChanges = 0;
+};
+
+/** As a validator runs a step: in a message of the host's loop, which waits in a loop of its own. */
+void runInAMessage (const std::function<void()>& step)
+{
+    bool done = false;
+    juce::MessageManager::callAsync (
+        [&]
+        {
+            step();
+            done = true;
+        });
+    ASSERT_TRUE (pumpUntil ([&] { return done; }));
+}
+} // namespace
+
+TEST_F (Vst3, AnEditorThatComesAndGoesLeavesTheHostsRunLoopAsItWas)
+{
+    using namespace std::chrono_literals;
+    openEditor (*instance, 0).reset();
+    pumpFor (20ms);
+
+    const auto registered = juce::LinuxEventLoopInternal::getRegisteredFds();
+    const RunLoopWatch watch;
+
+    for (int opening = 0; opening < 3; ++opening)
+    {
+        openEditor (*instance, 0).reset();
+        pumpFor (20ms);
+    }
+
+    EXPECT_EQ (watch.numChanges, 0);
+    EXPECT_EQ (juce::LinuxEventLoopInternal::getRegisteredFds(), registered);
+}
+
+TEST_F (Vst3, OutlivesEditorsThatComeAndGoBeforeItsStateIsTakenAndGivenWhileParametersMove)
+{
+    using namespace std::chrono_literals;
+    constexpr int rounds = 10;
+    instance.reset();
+
+    const auto showEditor = [] (juce::AudioProcessor& processor)
+    {
+        runInAMessage (
+            [&]
+            {
+                auto editor = openEditor (processor, 0);
+                pumpFor (100ms);
+                editor.reset();
+                pumpFor (20ms);
+            });
+    };
+
+    for (int round = 0; round < rounds; ++round)
+    {
+        const auto plugin = createInstance();
+        ASSERT_NE (plugin, nullptr);
+
+        plugin->releaseResources();
+        showEditor (*plugin);
+        plugin->prepareToPlay (0.0, 0);
+        showEditor (*plugin);
+
+        EXPECT_EQ (plugin->getName(), "KIV Tools Ostinel");
+        for (auto* parameter : plugin->getParameters())
+            EXPECT_FALSE (parameter->getText (parameter->getValue(), 99).isEmpty()) << parameter->getName (99);
+
+        std::atomic<bool> moving { true };
+        std::thread mover (
+            [&]
+            {
+                for (juce::Random random (round); moving;)
+                    for (auto* parameter : plugin->getParameters())
+                        parameter->setValue (random.nextFloat());
+            });
+
+        for (int exchange = 0; exchange < 3; ++exchange)
+            runInAMessage (
+                [&]
+                {
+                    const auto state = saveState (*plugin);
+                    pumpFor (10ms);
+                    restoreState (*plugin, state);
+                });
+
+        moving = false;
+        mover.join();
+        pumpFor (50ms);
+    }
 }
 #endif
 } // namespace kiv::test
