@@ -36,27 +36,6 @@ if(JUCE_MODULES_ONLY)
     include("${juceFolder}/extras/Build/CMake/JUCEUtils.cmake")
 endif()
 
-# The framework's VST3 wrapper writes a host block that is longer than the announced maximum past the end of its
-# scratch buffers, before the plug-in can slice it; the patch has the wrapper slice such calls itself. It is applied to
-# a copy in the build folder, so that the fetched source, which every build on the machine shares, stays as it came.
-set(vst3Wrapper "${juceFolder}/modules/juce_audio_plugin_client/juce_audio_plugin_client_VST3.cpp")
-set(vst3WrapperPatch "${PROJECT_SOURCE_DIR}/cmake/patches/juce-vst3-long-blocks.patch")
-set(patchedVst3Wrapper "${PROJECT_BINARY_DIR}/juce-patched/juce_audio_plugin_client_VST3.cpp")
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${vst3Wrapper}" "${vst3WrapperPatch}")
-
-# Debian's source has Windows line ends and a git checkout may not: the patch is written for plain ones.
-file(READ "${vst3Wrapper}" wrapperText)
-string(REPLACE "\r\n" "\n" wrapperText "${wrapperText}")
-file(WRITE "${patchedVst3Wrapper}.orig" "${wrapperText}")
-execute_process(COMMAND patch --quiet --output "${patchedVst3Wrapper}.new" "${patchedVst3Wrapper}.orig"
-    "${vst3WrapperPatch}" COMMAND_ERROR_IS_FATAL ANY)
-# Only a change of the result compiles the wrapper again.
-file(COPY_FILE "${patchedVst3Wrapper}.new" "${patchedVst3Wrapper}" ONLY_IF_DIFFERENT)
-
-get_target_property(wrapperSources juce_audio_plugin_client_VST3 INTERFACE_SOURCES)
-list(TRANSFORM wrapperSources REPLACE ".*/juce_audio_plugin_client_VST3\\.cpp$" "${patchedVst3Wrapper}")
-set_target_properties(juce_audio_plugin_client_VST3 PROPERTIES INTERFACE_SOURCES "${wrapperSources}")
-
 add_library(kiv_juce STATIC)
 
 # A module hands its sources to every target that links it. Taking them away leaves its flags and include paths.
