@@ -20,7 +20,8 @@ struct Editor final : private kiv::common::WindowLook,
                       kiv::common::PatchDropTarget,
                       private kiv::Document::Listener,
                       private Processor::LoadingErrorListener,
-                      private juce::AsyncUpdater
+                      private juce::AsyncUpdater,
+                      private juce::Timer
 {
     explicit Editor (Processor& pluginProcessor);
     ~Editor() override;
@@ -41,6 +42,8 @@ private:
     void loadingError (const juce::String&) override { triggerAsyncUpdate(); }
     void handleAsyncUpdate() override;
 
+    void timerCallback() override;
+
     Processor& owner;
     TitleWithProcessorInfo title;
     kiv::common::Overlay bypassShade;
@@ -52,6 +55,7 @@ private:
     kiv::common::MappingsWindowOpener mappingsWindowOpener;
     kiv::AsyncParameterListener bypassListener;
 
+    int focusRequestsLeft;
     bool patchKeepsSize = false;
     std::optional<juce::Rectangle<int>> loadedSize;
 };

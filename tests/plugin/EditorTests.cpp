@@ -110,6 +110,12 @@ TEST_F (PluginEditor, APatchGivesItsSizeAndKeepsItOutsideTheHistory)
     EXPECT_TRUE (processor.getUndoManager().canRedo());
 }
 
+TEST_F (PluginEditor, TakesTheKeyboardOnceTheHostShowsIt)
+{
+    open();
+    EXPECT_TRUE (pumpUntil ([this] { return editor->hasKeyboardFocus (true); }));
+}
+
 TEST_F (PluginEditor, TheShadeFollowsTheBypassFromTheStart)
 {
     processor.getBypassParameter()->setValueNotifyingHost (1.0f);
