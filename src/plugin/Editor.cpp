@@ -13,8 +13,6 @@ namespace
 constexpr auto windowStateKey = "windowState-plugin";
 constexpr int noSize = -1;
 constexpr juce::uint8 bypassShadeAlpha = 0x99;
-constexpr int focusRequestIntervalMs = 50;
-constexpr int focusRequests = 40;
 
 /** Empty unless the text holds a position and a size. */
 juce::Rectangle<int> parseStoredSize (const juce::String& windowState)
@@ -38,8 +36,7 @@ Editor::Editor (Processor& pluginProcessor)
       statusBar (owner),
       mainEditor (owner, owner.document.getViewPropertyAsValue (ids::modulationPaneHeight)),
       mappingsWindowOpener (owner, mainEditor, statusBar.mappingsButton),
-      bypassListener (owner.document, { { ids::bypass, [this] (float on) { bypassShade.setVisible (on > 0.0f); } } }),
-      focusRequestsLeft (focusRequests)
+      bypassListener (owner.document, { { ids::bypass, [this] (float on) { bypassShade.setVisible (on > 0.0f); } } })
 {
     kiv::assumeCommonRefreshRateWhereUnknown();
     addAndMakeVisible (title);
@@ -59,7 +56,6 @@ Editor::Editor (Processor& pluginProcessor)
 
     setWantsKeyboardFocus (true);
     addKeyListener (owner.commandManager.getKeyMappings());
-    startTimer (focusRequestIntervalMs);
 
     owner.document.addListener (this);
     owner.addLoadingErrorListener (this);
@@ -150,17 +146,6 @@ void Editor::handleAsyncUpdate()
         setSize (size->getWidth(), size->getHeight());
 
     showLoadingError();
-}
-
-// Until the editor has the keyboard, typed values and the command keys go to the host. The host shows the editor
-// some time after building it, and a window can take the keyboard only once it is on screen.
-void Editor::timerCallback()
-{
-    if (isShowing() && ! hasKeyboardFocus (true))
-        grabKeyboardFocus();
-
-    if (hasKeyboardFocus (true) || --focusRequestsLeft == 0)
-        stopTimer();
 }
 
 void Editor::showLoadingError()

@@ -5,6 +5,7 @@
 #include "editor/shell/PatchDropTarget.h"
 #include "editor/shell/WindowLogo.h"
 #include "editor/shell/WindowLook.h"
+#include "plugin/KeyboardClaim.h"
 #include "plugin/StatusBarComponent.h"
 #include "plugin/TitleWithProcessorInfo.h"
 #include "widgets/layout/Opaque.h"
@@ -20,8 +21,7 @@ struct Editor final : private kiv::common::WindowLook,
                       kiv::common::PatchDropTarget,
                       private kiv::Document::Listener,
                       private Processor::LoadingErrorListener,
-                      private juce::AsyncUpdater,
-                      private juce::Timer
+                      private juce::AsyncUpdater
 {
     explicit Editor (Processor& pluginProcessor);
     ~Editor() override;
@@ -42,8 +42,6 @@ private:
     void loadingError (const juce::String&) override { triggerAsyncUpdate(); }
     void handleAsyncUpdate() override;
 
-    void timerCallback() override;
-
     Processor& owner;
     TitleWithProcessorInfo title;
     kiv::common::Overlay bypassShade;
@@ -55,7 +53,8 @@ private:
     kiv::common::MappingsWindowOpener mappingsWindowOpener;
     kiv::AsyncParameterListener bypassListener;
 
-    int focusRequestsLeft;
+    KeyboardClaim keyboardClaim { *this };
+
     bool patchKeepsSize = false;
     std::optional<juce::Rectangle<int>> loadedSize;
 };
