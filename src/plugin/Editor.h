@@ -31,6 +31,7 @@ struct Editor final : private kiv::common::WindowLook,
 
 private:
     void takeInitialSize();
+    void growIfShown();
     void placeErrorPanel();
     void storeSizeInPatch();
     void showLoadingError();
@@ -56,6 +57,7 @@ private:
     KeyboardClaim keyboardClaim { *this };
 
     bool patchKeepsSize = false;
-    std::optional<juce::Rectangle<int>> loadedSize;
+    std::optional<juce::Rectangle<int>> loadedSize, sizeOnceShown;
+    juce::TimedCallback growOnceShown { [this] { growIfShown(); } };
 };
 } // namespace plugin
