@@ -13,6 +13,7 @@ namespace
 constexpr auto windowStateKey = "windowState-plugin";
 constexpr int noSize = -1;
 constexpr juce::uint8 bypassShadeAlpha = 0x99;
+constexpr int growCheckIntervalMs = 20;
 
 /** Empty unless the text holds a position and a size. */
 juce::Rectangle<int> parseStoredSize (const juce::String& windowState)
@@ -64,7 +65,7 @@ Editor::Editor (Processor& pluginProcessor)
 Editor::~Editor()
 {
     CallOutBoxCallback::destroyAllIn (*this);
-    owner.settings.setValue (windowStateKey, getBounds().toString());
+    owner.settings.setValue (windowStateKey, sizeOnceShown.value_or (getBounds()).toString());
 
     owner.removeLoadingErrorListener (this);
     owner.document.removeListener (this);
@@ -79,6 +80,25 @@ void Editor::takeInitialSize()
     setSize (std::min (wanted.getWidth(), workArea.getWidth()), std::min (wanted.getHeight(), workArea.getHeight()));
     setResizable (true, false);
     editorSize::applyLimits (*this);
+
+    // Ardour's window for the editor never gets smaller than the size that it first finds. Found at the smallest, it
+    // lets the user shrink the editor as far as the limits allow, and it follows the editor as it grows.
+    if (juce::PluginHostType().isArdour())
+    {
+        sizeOnceShown = getBounds();
+        setSize (editorSize::minimumWidth, editorSize::minimumHeight);
+        growOnceShown.startTimer (growCheckIntervalMs);
+    }
+}
+
+void Editor::growIfShown()
+{
+    if (! isShowing() || ! sizeOnceShown)
+        return;
+
+    growOnceShown.stopTimer();
+    const auto size = *std::exchange (sizeOnceShown, std::nullopt);
+    setSize (size.getWidth(), size.getHeight());
 }
 
 void Editor::resized()
@@ -143,7 +163,12 @@ void Editor::documentLoaded (kiv::Document& document)
 void Editor::handleAsyncUpdate()
 {
     if (const auto size = std::exchange (loadedSize, std::nullopt))
-        setSize (size->getWidth(), size->getHeight());
+    {
+        if (sizeOnceShown)
+            sizeOnceShown = size;
+        else
+            setSize (size->getWidth(), size->getHeight());
+    }
 
     showLoadingError();
 }

@@ -5,6 +5,7 @@
 #include "editor/shell/PatchDropTarget.h"
 #include "editor/shell/WindowLogo.h"
 #include "editor/shell/WindowLook.h"
+#include "plugin/KeyboardClaim.h"
 #include "plugin/StatusBarComponent.h"
 #include "plugin/TitleWithProcessorInfo.h"
 #include "widgets/layout/Opaque.h"
@@ -30,6 +31,7 @@ struct Editor final : private kiv::common::WindowLook,
 
 private:
     void takeInitialSize();
+    void growIfShown();
     void placeErrorPanel();
     void storeSizeInPatch();
     void showLoadingError();
@@ -52,7 +54,10 @@ private:
     kiv::common::MappingsWindowOpener mappingsWindowOpener;
     kiv::AsyncParameterListener bypassListener;
 
+    KeyboardClaim keyboardClaim { *this };
+
     bool patchKeepsSize = false;
-    std::optional<juce::Rectangle<int>> loadedSize;
+    std::optional<juce::Rectangle<int>> loadedSize, sizeOnceShown;
+    juce::TimedCallback growOnceShown { [this] { growIfShown(); } };
 };
 } // namespace plugin

@@ -81,6 +81,12 @@ void Processor::loadStartupPatch()
     fileManager.loadStateFromFile (file);
 }
 
+bool Processor::isBusesLayoutSupported (const BusesLayout& layout) const
+{
+    constexpr int announcedChannels = 2;
+    return layout.getMainOutputChannels() >= announcedChannels;
+}
+
 void Processor::prepare (float sampleRate, int maximumBlockSize)
 {
     MainProcessor::prepare (sampleRate, maximumBlockSize);

@@ -42,6 +42,11 @@ struct Processor final : private TeardownLock, private SettingsLoader, kiv::comm
     Processor();
     ~Processor() override;
 
+    /** Refuses an output of fewer than two channels. A host may go on handing over the two channels of the bus that
+        it saw at first, and the framework's wrapper silences a block with more output channels than the layout.
+    */
+    bool isBusesLayoutSupported (const BusesLayout& layout) const override;
+
     void prepare (float sampleRate, int maximumBlockSize) override;
     void process (kiv::IODynBuffers<kiv::Float> buffers, juce::MidiBuffer& midi) override;
     kiv::FloatParameter* getBypassParameter() const override { return &bypass; }

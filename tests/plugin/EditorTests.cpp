@@ -75,11 +75,17 @@ TEST_F (PluginEditor, OpensAtTheStoredSizeWithinTheScreenAndTheLimits)
         EXPECT_EQ (getSize(), size) << stored;
     }
 
-    editor->setBounds (12, 34, 1100, 800);
-    window.reset();
-    const auto bounds = editor->getBounds();
-    close();
-    EXPECT_EQ (processor.settings.getValue (stateKey), bounds.toString());
+    for (const auto& [position, stored] :
+         { std::pair { juce::Point (12, 34), "12 34 1100 800" }, { juce::Point (-7, 0), "-7 0 1100 800" } })
+    {
+        open();
+        window.reset();
+        juce::Component hostWindow;
+        hostWindow.addAndMakeVisible (*editor);
+        editor->setBounds (position.x, position.y, 1100, 800);
+        close();
+        EXPECT_EQ (processor.settings.getValue (stateKey), stored);
+    }
 }
 
 TEST_F (PluginEditor, APatchGivesItsSizeAndKeepsItOutsideTheHistory)
@@ -102,6 +108,12 @@ TEST_F (PluginEditor, APatchGivesItsSizeAndKeepsItOutsideTheHistory)
     EXPECT_EQ (getSize(), std::pair (900, 300));
     EXPECT_EQ (int (processor.document.getProperty (plugin::ids::editorWidth)), 900);
     EXPECT_TRUE (processor.getUndoManager().canRedo());
+}
+
+TEST_F (PluginEditor, TakesTheKeyboardOnceTheHostShowsIt)
+{
+    open();
+    EXPECT_TRUE (pumpUntil ([this] { return editor->hasKeyboardFocus (true); }));
 }
 
 TEST_F (PluginEditor, TheShadeFollowsTheBypassFromTheStart)

@@ -352,6 +352,93 @@ TEST_F (Vst3, ASlotAControllerAndTheBypassReachTheSound)
     EXPECT_EQ (settledDecibels(), 0.0f);
 }
 
+namespace
+{
+/** Plays through the plug-in's own interfaces in blocks of 64 as a host that keeps the two channels of each bus
+    would, whatever arrangement it asked for, and returns the first output channel.
+*/
+Samples playAsAHostWithTwoChannels (Steinberg::Vst::IComponent& component, Steinberg::Vst::IAudioProcessor& processor,
+                                    const Samples& input)
+{
+    using namespace Steinberg::Vst;
+
+    ProcessSetup setup { kRealtime, kSample32, blockSize, sampleRate };
+    processor.setupProcessing (setup);
+    component.setActive (true);
+    processor.setProcessing (true);
+
+    Samples output;
+
+    for (auto start = input.begin(); start != input.end(); start += blockSize)
+    {
+        Samples first (start, start + blockSize), second = first, firstOut (blockSize), secondOut (blockSize);
+        std::array inputs { first.data(), second.data() }, outputs { firstOut.data(), secondOut.data() };
+        AudioBusBuffers inputBus, outputBus;
+        inputBus.numChannels = outputBus.numChannels = 2;
+        inputBus.channelBuffers32 = inputs.data();
+        outputBus.channelBuffers32 = outputs.data();
+
+        ProcessData data;
+        data.processMode = kRealtime;
+        data.symbolicSampleSize = kSample32;
+        data.numSamples = blockSize;
+        data.numInputs = data.numOutputs = 1;
+        data.inputs = &inputBus;
+        data.outputs = &outputBus;
+        processor.process (data);
+        output.insert (output.end(), firstOut.begin(), firstOut.end());
+    }
+
+    processor.setProcessing (false);
+    component.setActive (false);
+    return output;
+}
+} // namespace
+
+TEST_F (Vst3, RefusesTheArrangementsOfAMonoTrackInWhichItWouldFallSilent)
+{
+    using namespace Steinberg::Vst;
+
+    struct ComponentFinder : juce::ExtensionsVisitor
+    {
+        void visitVST3Client (const VST3Client& client) override { component = client.getIComponentPtr(); }
+
+        IComponent* component = nullptr;
+    } finder;
+
+    instance->releaseResources();
+    instance->getExtensions (finder);
+    ASSERT_NE (finder.component, nullptr);
+    auto& component = *finder.component;
+    IAudioProcessor* processor = nullptr;
+    ASSERT_EQ (component.queryInterface (IAudioProcessor_iid, reinterpret_cast<void**> (&processor)),
+               Steinberg::kResultOk);
+
+    const Samples blocks (input.begin(), input.begin() + 2048);
+
+    // A mono track asks for one channel in and one out, or two out. One out is refused: the host that asked goes on
+    // handing over two.
+    for (auto [in, out, accepted] : { std::tuple { SpeakerArr::kMono, SpeakerArr::kMono, false },
+                                      { SpeakerArr::kMono, SpeakerArr::kStereo, true },
+                                      { SpeakerArr::kStereo, SpeakerArr::kMono, false },
+                                      { SpeakerArr::kStereo, SpeakerArr::kStereo, true } })
+    {
+        component.activateBus (kAudio, kInput, 0, true);
+        component.activateBus (kAudio, kOutput, 0, true);
+        EXPECT_EQ (processor->setBusArrangements (&in, 1, &out, 1),
+                   accepted ? Steinberg::kResultTrue : Steinberg::kResultFalse)
+            << in << " to " << out;
+
+        SpeakerArrangement outputArrangement = 0;
+        processor->getBusArrangement (kOutput, 0, outputArrangement);
+        EXPECT_EQ (outputArrangement, SpeakerArr::kStereo) << in << " to " << out;
+
+        EXPECT_EQ (playAsAHostWithTwoChannels (component, *processor, blocks), blocks) << in << " to " << out;
+    }
+
+    processor->release();
+}
+
 #if JUCE_LINUX
 namespace
 {

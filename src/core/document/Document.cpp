@@ -161,21 +161,26 @@ void Document::setProperty (const juce::Identifier& id, const juce::var& value)
 
 juce::Value Document::getPropertyAsValue (const juce::Identifier& id)
 {
-    return getAttributeAsValue (id, attributes::value, true);
+    return getAttributeAsValue (id, attributes::value, Write::edit);
+}
+
+juce::Value Document::getDividerPropertyAsValue (const juce::Identifier& id)
+{
+    return getAttributeAsValue (id, attributes::value, Write::editWithoutUndo);
 }
 
 juce::Value Document::getViewPropertyAsValue (const juce::Identifier& id)
 {
-    return getAttributeAsValue (id, attributes::value, false);
+    return getAttributeAsValue (id, attributes::value, Write::upkeep);
 }
 
-juce::Value Document::getAttributeAsValue (const juce::Identifier& id, const juce::Identifier& attribute, bool isEdit)
+juce::Value Document::getAttributeAsValue (const juce::Identifier& id, const juce::Identifier& attribute, Write write)
 {
     for (auto* source : valueSources)
-        if (source->id == id && source->attribute == attribute && source->isEdit == isEdit)
+        if (source->id == id && source->attribute == attribute && source->write == write)
             return juce::Value (source);
 
-    return juce::Value (valueSources.add (new ValueSource (*this, id, attribute, isEdit)));
+    return juce::Value (valueSources.add (new ValueSource (*this, id, attribute, write)));
 }
 
 void Document::setModified (bool isNowModified)

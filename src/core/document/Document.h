@@ -30,6 +30,14 @@ struct Document : Nocopy, protected juce::ValueTree::Listener
 
     struct ValueSource;
 
+    /** What a write through a bound value counts as. */
+    enum class Write
+    {
+        edit,
+        editWithoutUndo,
+        upkeep
+    };
+
     Document (juce::AudioProcessor& processor, Globals& globals, const juce::Identifier& type, ParameterLayout layout,
               Properties defaultProperties);
     ~Document() override;
@@ -78,7 +86,14 @@ struct Document : Nocopy, protected juce::ValueTree::Listener
     */
     juce::Value getPropertyAsValue (const juce::Identifier& id);
 
-    /** The same for a window size or a divider: it writes as setProperty does. */
+    /** The same for a divider inside a unit's editor. Moving it is an edit of the patch, but too slight for an undo
+        step of its own.
+    */
+    juce::Value getDividerPropertyAsValue (const juce::Identifier& id);
+
+    /** The same for what belongs to the window around the patch, its size or the main editor's divider: it writes as
+        setProperty does.
+    */
     juce::Value getViewPropertyAsValue (const juce::Identifier& id);
 
     /** Whether anything in the tree, nested documents included, was edited since the last load or save. */
@@ -114,7 +129,7 @@ protected:
     FloatParameter* getParameterOfNode (const juce::ValueTree& node) const;
 
     /** Bound to an attribute of the child with this identifier, or of the root for a null identifier. */
-    juce::Value getAttributeAsValue (const juce::Identifier& id, const juce::Identifier& attribute, bool isEdit);
+    juce::Value getAttributeAsValue (const juce::Identifier& id, const juce::Identifier& attribute, Write write);
 
     // These hear of every descendant. Overrides call them too.
     void valueTreePropertyChanged (juce::ValueTree& node, const juce::Identifier& attribute) override;

@@ -6,8 +6,8 @@
 namespace kiv
 {
 Document::ValueSource::ValueSource (Document& owner, const juce::Identifier& childId,
-                                    const juce::Identifier& attributeName, bool writesAreEdits)
-    : id (childId), attribute (attributeName), isEdit (writesAreEdits), document (&owner)
+                                    const juce::Identifier& attributeName, Write writesCountAs)
+    : id (childId), attribute (attributeName), write (writesCountAs), document (&owner)
 {
 }
 
@@ -37,12 +37,16 @@ void Document::ValueSource::setValue (const juce::var& newValue)
         if (const auto real = readNumber (newValue))
             parameter->setValueNotifyingHost (parameter->convertTo0to1 (static_cast<float> (*real)));
     }
-    else if (isEdit)
+    else if (write == Write::edit)
     {
         // The undo manager refuses actions while it undoes or redoes.
         auto& undoManager = document->getUndoManager();
         document->findNode (id).setProperty (attribute, newValue,
                                              undoManager.isPerformingUndoRedo() ? nullptr : &undoManager);
+    }
+    else if (write == Write::editWithoutUndo)
+    {
+        document->findNode (id).setProperty (attribute, newValue, nullptr);
     }
     else
     {

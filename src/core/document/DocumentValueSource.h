@@ -8,13 +8,13 @@ namespace kiv
 struct Document::ValueSource final : juce::Value::ValueSource
 {
     ValueSource (Document& owner, const juce::Identifier& childId, const juce::Identifier& attributeName,
-                 bool writesAreEdits);
+                 Write writesCountAs);
 
     juce::var getValue() const override;
     void setValue (const juce::var& newValue) override;
 
     const juce::Identifier id, attribute;
-    const bool isEdit;
+    const Write write;
 
 private:
     FloatParameter* getParameter() const;

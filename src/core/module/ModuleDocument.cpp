@@ -4,7 +4,7 @@
 
 namespace kiv
 {
-juce::Value ModuleDocument::getLockValue() { return getAttributeAsValue ({}, attributes::locked, true); }
+juce::Value ModuleDocument::getLockValue() { return getAttributeAsValue ({}, attributes::locked, Write::edit); }
 
 void ModuleDocument::toggleLocked (const juce::String& moduleName)
 {

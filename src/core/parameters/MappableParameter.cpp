@@ -185,7 +185,7 @@ juce::String MappableParameter::getQualifiedName() const
 
 juce::Value MappableParameter::getLockValue() const
 {
-    return document->getAttributeAsValue (getIdentifier(), attributes::locked, true);
+    return document->getAttributeAsValue (getIdentifier(), attributes::locked, Document::Write::edit);
 }
 
 void MappableParameter::setMidiLearner (AssignmentLearner* learner)

@@ -15,7 +15,7 @@ void storePosition (StretchableSeparator& separator, Document& document, const j
     if (document.getProperty (id).toString().isEmpty())
         document.setProperty (id, separator.value.getValue());
 
-    separator.value.referTo (document.getViewPropertyAsValue (id));
+    separator.value.referTo (document.getDividerPropertyAsValue (id));
 }
 } // namespace
 

@@ -95,6 +95,15 @@ TEST_F (Documents, OnlyEditsLeaveUnsavedChanges)
     test::pumpPending();
     EXPECT_FALSE (document.isModified() || undo.canUndo());
 
+    document.getDividerPropertyAsValue ("view") = 6;
+    EXPECT_EQ (int (document.getProperty ("view")), 6);
+    EXPECT_TRUE (document.isModified());
+    EXPECT_FALSE (undo.canUndo());
+
+    load (save());
+    EXPECT_FALSE (document.isModified());
+    EXPECT_EQ (int (document.getProperty ("view")), 6);
+
     patch.edit (patch["mix"], 1.0f);
     EXPECT_TRUE (document.isModified());
 

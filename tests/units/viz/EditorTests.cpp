@@ -184,8 +184,13 @@ TEST_F (VizEditorThreads, ReopensPausedAndWithItsBarsWhereTheyWere)
     EXPECT_EQ (processor.document.getProperty (ids::spectrumSeparatorPosition).toString(), "70");
     EXPECT_EQ (processor.document.getProperty (ids::mainSeparatorPosition).toString(), "54%");
 
+    rig.processor.document.setModified (false);
+    rig.undoManager.clearUndoHistory();
     const Place bar (scope, -4.0f, 50.0f);
     drag (bar, bar.movedBy (-100, 0));
+    EXPECT_NE (processor.document.getProperty (ids::scopeSeparatorPosition).toString(), "40%");
+    EXPECT_TRUE (rig.processor.fileManager.isModified());
+    EXPECT_FALSE (rig.undoManager.canUndo());
 
     const juce::ScopedValueSetter standalone (juce::PluginHostType::jucePlugInClientCurrentWrapperType,
                                               juce::AudioProcessor::wrapperType_Standalone);
