@@ -157,12 +157,4 @@ void Automations::countHoldsDown (float sampleRate) noexcept
     for (auto* slot : connectedSlots.hold())
         slot->countDown (elapsedUnits);
 }
-
-void Automations::update (float sampleRate) noexcept
-{
-    const auto elapsedUnits = getHoldUnitsPerBlock (sampleRate);
-
-    for (auto* slot : connectedSlots.hold())
-        slot->update (elapsedUnits);
-}
 } // namespace kiv::common

@@ -40,9 +40,6 @@ struct Automations final : Mappings, private Document::Listener
         Audio thread. */
     void countHoldsDown (float sampleRate) noexcept;
 
-    /** Both at once, for a block that plays nothing. Audio thread. */
-    void update (float sampleRate) noexcept;
-
     /** Called when automateParameter finds every slot taken. */
     std::function<void()> onNoFreeSlot;
 

@@ -118,8 +118,9 @@ void Processor::followMappingsWhileBypassed (const juce::MidiBuffer& midi) noexc
 {
     // Otherwise the control that switched the bypass on could never switch it off.
     midiControls.dispatch (midi);
-    automationBank.update (static_cast<float> (getSampleRate()));
+    automationBank.takeHostMoves();
     document.stepParameters();
+    automationBank.countHoldsDown (static_cast<float> (getSampleRate()));
 }
 
 void Processor::getStateInformation (juce::MemoryBlock& destination)

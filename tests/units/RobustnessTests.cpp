@@ -104,22 +104,25 @@ TEST_P (EveryUnit, LeavesBypassAndSurvivesOtherLayoutsWithoutAllocating)
     auto& unit = rig.addUnit (type.identifier);
     applyFullLoad (unit);
 
-    // How far the output strays from the input once the bypass fade is over, before, during and after the bypass.
+    // The output's level, and how far it strays from the input, once the bypass fade is over: before, during and
+    // after the bypass.
     const auto input = generate (noise (0.25f), 1440);
-    std::vector<float> changes;
+    std::vector<float> levels, changes;
 
     for (const auto bypass : { 0.0f, 1.0f, 0.0f })
     {
         Rig::set (unit, common::unitIds::bypass, bypass);
         rig.render ({ input, input });
 
-        auto change = rig.render ({ input, input })[0];
-        std::ranges::transform (change, input, change.begin(), std::minus());
-        changes.push_back (rms (change));
+        auto output = rig.render ({ input, input })[0];
+        levels.push_back (rms (output));
+        std::ranges::transform (output, input, output.begin(), std::minus());
+        changes.push_back (rms (output));
     }
 
     EXPECT_EQ (changes[1], 0.0f);
     EXPECT_GE (changes[2], 0.5f * changes[0]);
+    EXPECT_GE (levels[2], 0.5f * levels[0]);
 
     for (const auto& [numInputs, numOutputs] : { std::pair { 0, 2 }, { 2, 0 }, { 1, 3 } })
     {

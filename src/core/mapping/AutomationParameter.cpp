@@ -25,12 +25,6 @@ void AutomationParameter::takeHostMove() noexcept
         drive (pendingValue.exchange (nothingPending));
 }
 
-void AutomationParameter::update (int elapsedUnits) noexcept
-{
-    takeHostMove();
-    countDown (elapsedUnits);
-}
-
 void AutomationParameter::markParameter (MappableParameter& parameter, bool isConnected)
 {
     pendingValue = nothingPending;

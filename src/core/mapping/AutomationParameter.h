@@ -21,9 +21,6 @@ struct AutomationParameter final : FloatParameter, MappingTarget
     /** Hands the host's newest value to the parameter. Audio thread. */
     void takeHostMove() noexcept;
 
-    /** takeHostMove, then counts the hold down. Audio thread. */
-    void update (int elapsedUnits) noexcept;
-
 private:
     struct Feedback : juce::AudioProcessorParameter::Listener
     {

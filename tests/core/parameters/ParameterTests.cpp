@@ -216,7 +216,7 @@ TEST_F (Parameter, MidiAndTheHostGlideThroughTheTwoSmoothingStagesAlone)
           [&]
           {
               slot.setValue (1.0f);
-              slot.update (0);
+              slot.takeHostMove();
           } },
     };
 
