@@ -45,7 +45,8 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${vst3Wrapper}" 
 file(READ "${vst3Wrapper}" wrapperText)
 string(REPLACE "\r\n" "\n" wrapperText "${wrapperText}")
 file(WRITE "${patchedVst3Wrapper}.orig" "${wrapperText}")
-execute_process(COMMAND patch --quiet --output "${patchedVst3Wrapper}.new" "${patchedVst3Wrapper}.orig"
+# Without fuzz, so that another release of the framework stops the build rather than take a hunk in the wrong place.
+execute_process(COMMAND patch --quiet --fuzz=0 --output "${patchedVst3Wrapper}.new" "${patchedVst3Wrapper}.orig"
     "${vst3WrapperPatch}" COMMAND_ERROR_IS_FATAL ANY)
 # Only a change of the result compiles the wrapper again.
 file(COPY_FILE "${patchedVst3Wrapper}.new" "${patchedVst3Wrapper}" ONLY_IF_DIFFERENT)
