@@ -42,7 +42,8 @@ function(kiv_patch_juce source result)
                 file(WRITE "${scratch}/${target}" "${text}")
             endforeach()
 
-            execute_process(COMMAND patch --quiet --strip=1 --directory "${scratch}" --input "${patch}"
+            # Without fuzz, so that another release of the framework stops the build rather than take a hunk in the wrong place.
+            execute_process(COMMAND patch --quiet --fuzz=0 --strip=1 --directory "${scratch}" --input "${patch}"
                 RESULT_VARIABLE failed)
             if(failed)
                 message(FATAL_ERROR "${patch} does not apply to the JUCE source in ${source}.")

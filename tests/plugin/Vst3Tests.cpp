@@ -1,5 +1,6 @@
 #include "patch/PatchFormat.h"
 #include "plugin/Editor.h"
+#include "support/AllocationGuard.h"
 #include "support/Gui.h"
 #include "support/PluginRig.h"
 #include "support/Products.h"
@@ -151,6 +152,36 @@ TEST_F (Vst3, ALongBlockGivesEachSliceItsOwnMidi)
         const auto blockStart = position / blockSize * blockSize;
         EXPECT_GE (louderFrom, blockStart + latency) << position;
         EXPECT_LT (louderFrom, blockStart + latency + blockSize) << position;
+    }
+}
+
+TEST_F (Vst3, LongCallsWithMidiAndParameterChangesAllocateNothing)
+{
+    const juce::String patch (R"(<KIVTools>
+        <input><PARAM id="gain" value="0" automation="64"/></input>
+        <output><PARAM id="gain" value="0" midi="2/cc:7"/></output></KIVTools>)");
+    setPluginState ({ patch.toRawUTF8(), patch.getNumBytesAsUTF8() });
+    prepare (*instance, 512);
+
+    // The prepared size too, so that a failure tells the framework's own path from the sliced one.
+    for (const auto size : { 512, 2048, 1537, 4096 })
+    {
+        juce::AudioBuffer<float> buffer (2, size);
+        juce::MidiBuffer midi;
+        midi.ensureSize (2048);
+
+        for (int call = 0; call < 3; ++call)
+        {
+            buffer.clear();
+            midi.clear();
+
+            for (int event = 0; event < 20; ++event)
+                midi.addEvent (juce::MidiMessage::controllerEvent (2, 7, 40 + call * 20 + event), event * size / 20);
+
+            getParameter ("Automation 64").setValue (static_cast<float> (call) / 3.0f);
+            const AllocationGuard guard;
+            instance->processBlock (buffer, midi);
+        }
     }
 }
 
