@@ -433,7 +433,8 @@ TEST_F (Vst3, RefusesTheArrangementsOfAMonoTrackInWhichItWouldFallSilent)
         processor->getBusArrangement (kOutput, 0, outputArrangement);
         EXPECT_EQ (outputArrangement, SpeakerArr::kStereo) << in << " to " << out;
 
-        EXPECT_EQ (playAsAHostWithTwoChannels (component, *processor, blocks), blocks) << in << " to " << out;
+        EXPECT_EQ (playAsAHostWithTwoChannels (component, *processor, blocks), delayedByLatency (blocks))
+            << in << " to " << out;
     }
 
     processor->release();
