@@ -24,17 +24,18 @@ void KeyboardClaim::claim()
 
 void KeyboardClaim::timerCallback()
 {
+    // The requests are counted from the moment the host shows the editor, however long after building it.
+    if (! editor.isShowing())
+        return;
+
     auto* window = editor.getPeer();
-    const auto hasKeyboard = window != nullptr && window->isFocused() && editor.hasKeyboardFocus (true);
+    const auto hasKeyboard = window->isFocused() && editor.hasKeyboardFocus (true);
 
     if (hasKeyboard || --requestsLeft <= 0)
     {
         stopTimer();
         return;
     }
-
-    if (! editor.isShowing())
-        return;
 
     // Once the window has the keyboard again, it gives it to whatever had it in the editor before.
     if (! window->isFocused())

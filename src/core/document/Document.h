@@ -87,7 +87,7 @@ struct Document : Nocopy, protected juce::ValueTree::Listener
     juce::Value getPropertyAsValue (const juce::Identifier& id);
 
     /** The same for a divider inside a unit's editor. Moving it is an edit of the patch, but too slight for an undo
-        step of its own.
+        step of its own; filling in the default where there is no position is upkeep.
     */
     juce::Value getDividerPropertyAsValue (const juce::Identifier& id);
 

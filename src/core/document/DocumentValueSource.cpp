@@ -44,13 +44,14 @@ void Document::ValueSource::setValue (const juce::var& newValue)
         document->findNode (id).setProperty (attribute, newValue,
                                              undoManager.isPerformingUndoRedo() ? nullptr : &undoManager);
     }
-    else if (write == Write::editWithoutUndo)
+    else if (write == Write::upkeep || getValue().toString().isEmpty())
     {
-        document->findNode (id).setProperty (attribute, newValue, nullptr);
+        // A divider that finds no position fills in its default, which the patch did not choose.
+        document->setProperty (id, newValue);
     }
     else
     {
-        document->setProperty (id, newValue);
+        document->findNode (id).setProperty (attribute, newValue, nullptr);
     }
 }
 } // namespace kiv

@@ -186,6 +186,13 @@ TEST_F (VizEditorThreads, ReopensPausedAndWithItsBarsWhereTheyWere)
 
     rig.processor.document.setModified (false);
     rig.undoManager.clearUndoHistory();
+
+    // A snapshot recalled by a wire may hold no position: the bar goes home, and the patch keeps no unsaved change.
+    processor.document.setProperty (ids::mainSeparatorPosition, "");
+    pumpPending();
+    EXPECT_EQ (processor.document.getProperty (ids::mainSeparatorPosition).toString(), "54%");
+    EXPECT_FALSE (rig.processor.fileManager.isModified());
+
     const Place bar (scope, -4.0f, 50.0f);
     drag (bar, bar.movedBy (-100, 0));
     EXPECT_NE (processor.document.getProperty (ids::scopeSeparatorPosition).toString(), "40%");
