@@ -614,6 +614,22 @@ TEST_F (Vst3, AnEditorThatComesAndGoesLeavesTheHostsRunLoopAsItWas)
     EXPECT_EQ (juce::LinuxEventLoopInternal::getRegisteredFds(), registered);
 }
 
+// The framework's host gives each instance a run loop of its own, and the plug-in's descriptors stay with the loop of
+// the instance that came first: when it goes, they move to the next one.
+TEST_F (Vst3, WhenTheFirstOfTwoInstancesGoesTheOtherKeepsItsPlaceInTheHostsRunLoop)
+{
+    const auto other = createInstance();
+    ASSERT_NE (other, nullptr);
+    prepare (*other, blockSize);
+    const auto registered = juce::LinuxEventLoopInternal::getRegisteredFds();
+
+    instance.reset();
+    EXPECT_EQ (juce::LinuxEventLoopInternal::getRegisteredFds(), registered);
+
+    const auto editor = openEditor (*other, 0);
+    EXPECT_TRUE (comesToShow (*editor, {}));
+}
+
 TEST_F (Vst3, OutlivesEditorsThatComeAndGoBeforeItsStateIsTakenAndGivenWhileParametersMove)
 {
     using namespace std::chrono_literals;
