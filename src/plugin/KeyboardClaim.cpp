@@ -22,10 +22,20 @@ void KeyboardClaim::claim()
     startTimer (requestIntervalMs);
 }
 
+juce::Component& KeyboardClaim::getWhatTakesTheKeys() const
+{
+    // A value box holds the editor in a modal state while it is typed into.
+    if (auto* typedInto = juce::Component::getCurrentlyModalComponent(); editor.isParentOf (typedInto))
+        return *typedInto;
+
+    return editor;
+}
+
 void KeyboardClaim::timerCallback()
 {
     auto* window = editor.getPeer();
-    const auto hasKeyboard = window != nullptr && window->isFocused() && editor.hasKeyboardFocus (true);
+    auto& keysTarget = getWhatTakesTheKeys();
+    const auto hasKeyboard = window != nullptr && window->isFocused() && keysTarget.hasKeyboardFocus (true);
 
     if (hasKeyboard || --requestsLeft <= 0)
     {
@@ -36,10 +46,11 @@ void KeyboardClaim::timerCallback()
     if (! editor.isShowing())
         return;
 
-    // Once the window has the keyboard again, it gives it to whatever had it in the editor before.
+    // Once the window has the keyboard again, it gives it to whatever had it in the editor before, which is not the
+    // value box when the box opened while the host held the keyboard.
     if (! window->isFocused())
         window->grabFocus();
     else
-        editor.grabKeyboardFocus();
+        keysTarget.grabKeyboardFocus();
 }
 } // namespace plugin
