@@ -15,5 +15,6 @@ struct ValueLabel : juce::Label
 
 private:
     void textEditorFocusLost (juce::TextEditor&) override;
+    void focusGained (FocusChangeType) override;
 };
 } // namespace kiv
