@@ -247,6 +247,7 @@ TEST_F (SliderTest, TypingGoesOnWhileAnotherProgramHasTheKeyboardForAMoment)
     EXPECT_NEAR (mix.getValue(), 0.25f, 1.0e-5f);
 
     // Given to the label rather than to its box, as the plug-in's claim on the keyboard does, it reaches the box.
+    // (Here the framework already moves it on to the box; in a host's window it stays with the label otherwise.)
     click (thumbOf (*slider));
     window.handleFocusLoss();
     pumpPending();
