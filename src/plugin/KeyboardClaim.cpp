@@ -22,14 +22,25 @@ void KeyboardClaim::claim()
     startTimer (requestIntervalMs);
 }
 
+juce::Component& KeyboardClaim::getWhatTakesTheKeys() const
+{
+    // A value box holds the editor in a modal state while it is typed into.
+    if (auto* typedInto = juce::Component::getCurrentlyModalComponent(); editor.isParentOf (typedInto))
+        return *typedInto;
+
+    return editor;
+}
+
 void KeyboardClaim::timerCallback()
 {
     // The requests are counted from the moment the host shows the editor, however long after building it.
-    if (! editor.isShowing())
+    auto* window = editor.getPeer();
+
+    if (! editor.isShowing() || window == nullptr)
         return;
 
-    auto* window = editor.getPeer();
-    const auto hasKeyboard = window->isFocused() && editor.hasKeyboardFocus (true);
+    auto& keysTarget = getWhatTakesTheKeys();
+    const auto hasKeyboard = window->isFocused() && keysTarget.hasKeyboardFocus (true);
 
     if (hasKeyboard || --requestsLeft <= 0)
     {
@@ -37,10 +48,11 @@ void KeyboardClaim::timerCallback()
         return;
     }
 
-    // Once the window has the keyboard again, it gives it to whatever had it in the editor before.
+    // Once the window has the keyboard again, it gives it to whatever had it in the editor before, which is not the
+    // value box when the box opened while the host held the keyboard.
     if (! window->isFocused())
         window->grabFocus();
     else
-        editor.grabKeyboardFocus();
+        keysTarget.grabKeyboardFocus();
 }
 } // namespace plugin

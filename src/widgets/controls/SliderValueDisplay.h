@@ -1,6 +1,7 @@
 #pragma once
 
 #include "widgets/controls/Slider.h"
+#include "widgets/controls/ValueLabel.h"
 
 namespace kiv
 {
@@ -21,7 +22,7 @@ protected:
     virtual void editingEnded() {}
 
     Slider& slider;
-    juce::Label label;
+    ValueLabel label;
 
 private:
     void labelTextChanged (juce::Label*) override { displayValue(); }

@@ -231,6 +231,42 @@ TEST_F (SliderTest, AValueThatMovesDoesNotInterruptTyping)
     EXPECT_TRUE (slider->hasKeyboardFocus (false));
 }
 
+TEST_F (SliderTest, TypingGoesOnWhileAnotherProgramHasTheKeyboardForAMoment)
+{
+    auto& window = *root.getPeer();
+    click (thumbOf (*slider));
+    typeText ("2");
+    window.handleFocusLoss();
+    pumpPending();
+    ASSERT_NE (findShown<juce::TextEditor> (root), nullptr);
+    EXPECT_EQ (mix.getValue(), 0.5f);
+
+    window.handleFocusGain();
+    typeText ("5");
+    pressKey (juce::KeyPress::returnKey);
+    EXPECT_NEAR (mix.getValue(), 0.25f, 1.0e-5f);
+
+    // Given to the label rather than to its box, as the plug-in's claim on the keyboard does, it reaches the box.
+    // (Here the framework already moves it on to the box; in a host's window it stays with the label otherwise.)
+    click (thumbOf (*slider));
+    window.handleFocusLoss();
+    pumpPending();
+    find<ValueLabel> (root).grabKeyboardFocus();
+    EXPECT_TRUE (find<juce::TextEditor> (root).hasKeyboardFocus (false));
+    typeText ("75");
+    pressKey (juce::KeyPress::returnKey);
+    EXPECT_NEAR (mix.getValue(), 0.75f, 1.0e-5f);
+
+    // Inside the window, the keyboard moving to another control still ends the edit with what was typed.
+    const auto other = showSlider (running, 250);
+    click (thumbOf (*slider));
+    typeText ("40");
+    other->grabKeyboardFocus();
+    pumpPending();
+    EXPECT_EQ (findShown<juce::TextEditor> (root), nullptr);
+    EXPECT_NEAR (mix.getValue(), 0.4f, 1.0e-5f);
+}
+
 TEST_F (SliderTest, ThePopupFollowsTheThumbAndStaysInsideTheEditor)
 {
     wire (macro, mix);
