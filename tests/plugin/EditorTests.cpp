@@ -214,4 +214,32 @@ TEST_F (PluginEditor, TheRKeyRandomizesTheControlUnderTheMouseAsOneUndoStep)
     EXPECT_EQ (trim.getRealValue(), 0.0f);
     EXPECT_FALSE (history.canUndo());
 }
+
+TEST_F (PluginEditor, AValueBoxOpenedWhileTheHostHasTheKeyboardGetsItAndClosesWithTheEditor)
+{
+    auto& trim = addUnit (gain::ids::type).getParameter (gain::ids::trim);
+    open();
+    settle();
+
+    // The host takes the keyboard at the click that opens the box; the claim brings it back to the box.
+    auto& slider = find<Slider> (*editor, "Trim");
+    click ({ slider, slider.getGeometry().getTrackPoint (slider.getNormalisedValue()) });
+    const auto* typedInto = dynamic_cast<juce::Label*> (juce::Component::getCurrentlyModalComponent());
+    ASSERT_TRUE (typedInto != nullptr && typedInto->isBeingEdited());
+    editor->getPeer()->handleFocusLoss();
+    pumpPending();
+    ASSERT_TRUE (pumpUntil ([typedInto] { return typedInto->getCurrentTextEditor()->hasKeyboardFocus (false); }));
+    typeText ("-3");
+    pressKey (juce::KeyPress::returnKey);
+    settle();
+    EXPECT_NEAR (trim.getRealValue(), -3.0f, 1.0e-3f);
+
+    // Closed with its box open and the keyboard away, the editor leaves nothing holding the keyboard.
+    click ({ slider, slider.getGeometry().getTrackPoint (slider.getNormalisedValue()) });
+    editor->getPeer()->handleFocusLoss();
+    pumpPending();
+    close();
+    pumpPending();
+    EXPECT_EQ (juce::Component::getCurrentlyModalComponent(), nullptr);
+}
 } // namespace kiv::test

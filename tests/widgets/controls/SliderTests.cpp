@@ -267,6 +267,34 @@ TEST_F (SliderTest, TypingGoesOnWhileAnotherProgramHasTheKeyboardForAMoment)
     EXPECT_NEAR (mix.getValue(), 0.4f, 1.0e-5f);
 }
 
+TEST_F (SliderTest, ABoxLeftOpenWhileTheKeyboardIsAwayEndsAtAClickOrWithTheSlider)
+{
+    // Coming back with a click on another control ends the edit with what was typed, and the click does nothing else.
+    auto& window = *root.getPeer();
+    const auto other = showSlider (running, 250);
+    const auto otherValue = running.getValue();
+    click (thumbOf (*slider));
+    typeText ("30");
+    window.handleFocusLoss();
+    pumpPending();
+    click (at (*other, 0.9f));
+    pumpPending();
+    EXPECT_EQ (findShown<juce::TextEditor> (root), nullptr);
+    EXPECT_NEAR (mix.getValue(), 0.3f, 1.0e-5f);
+    EXPECT_EQ (running.getValue(), otherValue);
+
+    // A slider destroyed with its box open while the keyboard is away leaves nothing behind to take the keyboard.
+    click (thumbOf (*slider));
+    typeText ("60");
+    window.handleFocusLoss();
+    pumpPending();
+    slider.reset();
+    window.handleFocusGain();
+    pumpPending();
+    EXPECT_EQ (juce::Component::getCurrentlyModalComponent(), nullptr);
+    EXPECT_NEAR (mix.getValue(), 0.3f, 1.0e-5f);
+}
+
 TEST_F (SliderTest, ThePopupFollowsTheThumbAndStaysInsideTheEditor)
 {
     wire (macro, mix);
