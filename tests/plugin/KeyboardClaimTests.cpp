@@ -42,7 +42,7 @@ TEST (KeyboardClaim, AsksOnceShownHoweverLateAndStopsOnceItHasTheKeyboard)
     // Longer than a claim goes on asking once shown.
     pumpFor (std::chrono::milliseconds (2500));
     rig.show();
-    ASSERT_TRUE (pumpUntil ([&] { return rig.target.hasKeyboardFocus (true); }, std::chrono::seconds (2)));
+    ASSERT_TRUE (pumpUntil ([&] { return rig.target.hasKeyboardFocus (true); }));
 
     // The user moves on once the claim has seen that it holds the keyboard.
     pumpFor (std::chrono::milliseconds (200));
