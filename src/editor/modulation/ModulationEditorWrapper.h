@@ -3,6 +3,7 @@
 #include "editor/ModuleLockButton.h"
 #include "engine/WireViewManager.h"
 #include "widgets/ModuleEditorWrapper.h"
+#include "widgets/controls/ValueLabel.h"
 #include "widgets/modulation/ModulationHandle.h"
 
 namespace kiv::common
@@ -47,6 +48,6 @@ private:
     ModuleLockButton lockButton;
     ModulationHandle handle;
     juce::Value nameValue;
-    juce::Label nameLabel;
+    ValueLabel nameLabel;
 };
 } // namespace kiv::common

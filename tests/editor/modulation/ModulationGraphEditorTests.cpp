@@ -102,6 +102,36 @@ TEST_F (ModulationPane, TheNameRenamesLocksAndMovesItsSource)
     EXPECT_EQ (shownSources(), "Control,Peak");
 }
 
+TEST_F (ModulationPane, ANameTypedWhileAnotherProgramHasTheKeyboardForAMomentLands)
+{
+    rig.addSource (control::description.identifier);
+    open();
+    auto& window = *shell->getPeer();
+
+    click (nameOf (0));
+    typeText ("Ma");
+    window.handleFocusLoss();
+    pumpPending();
+    ASSERT_TRUE (nameOf (0).isBeingEdited());
+
+    window.handleFocusGain();
+    typeText ("cro");
+    pressKey (juce::KeyPress::returnKey);
+    EXPECT_EQ (nameOf (0).getText(), "Macro");
+    EXPECT_EQ (lastStep(), "rename Modulation 1 (Control) to Macro");
+
+    // A host that took the keyboard at the press, before the box opened, gives it back to the label, as the plug-in's
+    // claim on the keyboard does; it reaches the box.
+    click (nameOf (0));
+    window.handleFocusLoss();
+    pumpPending();
+    nameOf (0).grabKeyboardFocus();
+    typeText ("Wobble");
+    pressKey (juce::KeyPress::returnKey);
+    EXPECT_EQ (nameOf (0).getText(), "Wobble");
+    EXPECT_EQ (lastStep(), "rename Macro to Wobble");
+}
+
 TEST_F (ModulationPane, ShowsAllWiresFromTheMomentItOpens)
 {
     auto& wireView = rig.processor.wireViewManager;
