@@ -24,6 +24,9 @@ struct ModulationEditorWrapper final : ModuleEditorWrapper,
     /** The grip by which the frame is moved along the row. */
     juce::Component& getDragger() noexcept { return nameLabel; }
 
+    /** Ends an edit of the name, if one is open, with the text typed so far. */
+    void keepTypedName() { nameLabel.hideEditor (false); }
+
     void mouseDown (const juce::MouseEvent&) override;
     void parentHierarchyChanged() override;
     void paint (juce::Graphics&) override;

@@ -31,6 +31,12 @@ ModulationGraphEditor::ModulationGraphEditor (ModulationGraphProcessor& modulati
 ModulationGraphEditor::~ModulationGraphEditor()
 {
     graph.removeListener (this);
+
+    // A name box stays open while another program holds the keyboard; closing the pane then keeps what was typed, as
+    // losing the focus does. A frame whose source is removed drops it instead.
+    for (auto* frame : wrappers)
+        frame->keepTypedName();
+
     wrappers.clear();
 }
 

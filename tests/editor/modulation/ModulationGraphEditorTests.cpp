@@ -132,6 +132,57 @@ TEST_F (ModulationPane, ANameTypedWhileAnotherProgramHasTheKeyboardForAMomentLan
     EXPECT_EQ (lastStep(), "rename Macro to Wobble");
 }
 
+TEST_F (ModulationPane, ANameLeftOpenWhileTheKeyboardIsAwayEndsAtAClickGoesWithItsSourceAndLandsAsTheEditorCloses)
+{
+    rig.addSource (control::description.identifier);
+    rig.addSource (peak::description.identifier);
+    open();
+    const auto leaveOpenWithTheKeyboardAway = [this] (const char* typed)
+    {
+        click (nameOf (0));
+        typeText (typed);
+        shell->getPeer()->handleFocusLoss();
+        pumpPending();
+        ASSERT_TRUE (nameOf (0).isBeingEdited());
+    };
+
+    // Coming back with a click elsewhere in the pane renames it as one step.
+    leaveOpenWithTheKeyboardAway ("Macro");
+    click ({ *sourceFrames()[1], 40.0f, 2.0f });
+    pumpPending();
+    EXPECT_FALSE (nameOf (0).isBeingEdited());
+    EXPECT_EQ (shownSources(), "Control,Peak");
+    EXPECT_EQ (lastStep(), "rename Modulation 1 (Control) to Macro");
+    undo();
+    EXPECT_EQ (source (0).getNameValue().toString(), "");
+    redo();
+
+    // A source removed while its name is open, as a host's preset does, takes the box with it, and the keyboard
+    // coming back renames no other source.
+    leaveOpenWithTheKeyboardAway ("Gone");
+    rig.processor.modulationGraph.getModules().removeModule (0);
+    pumpPending();
+    EXPECT_EQ (juce::Component::getCurrentlyModalComponent(), nullptr);
+    EXPECT_EQ (shownSources(), "Peak");
+    const auto removal = lastStep();
+    shell->getPeer()->handleFocusGain();
+    typeText ("Stale");
+    pressKey (juce::KeyPress::returnKey);
+    EXPECT_EQ (source (0).getNameValue().toString(), "");
+    EXPECT_EQ (lastStep(), removal);
+
+    // The editor closed with the box open keeps what was typed, as losing the focus would, and leaves nothing
+    // holding the keyboard.
+    leaveOpenWithTheKeyboardAway ("Late");
+    close();
+    pumpPending();
+    EXPECT_EQ (juce::Component::getCurrentlyModalComponent(), nullptr);
+    EXPECT_EQ (lastStep(), "rename Modulation 2 (Peak) to Late");
+    open();
+    EXPECT_FALSE (nameOf (0).isBeingEdited());
+    EXPECT_EQ (nameOf (0).getText(), "Late");
+}
+
 TEST_F (ModulationPane, ShowsAllWiresFromTheMomentItOpens)
 {
     auto& wireView = rig.processor.wireViewManager;
