@@ -51,10 +51,13 @@ void nudge (FloatParameter& parameter, float step)
 
 float getSizeStep (const juce::KeyPress& key)
 {
-    // With CTRL held, some systems give "_" as a control code, but its key code still names it.
-    const auto typed = key.getTextCharacter();
+    // Held with CTRL, ALT or the command key, these are the editor's zoom keys.
+    const auto modifiers = key.getModifiers();
 
-    switch (typed >= ' ' ? typed : static_cast<juce::juce_wchar> (key.getKeyCode()))
+    if (modifiers.isCtrlDown() || modifiers.isAltDown() || modifiers.isCommandDown())
+        return 0.0f;
+
+    switch (key.getTextCharacter())
     {
         case '=':
             return keyStep;

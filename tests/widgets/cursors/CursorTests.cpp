@@ -1,3 +1,4 @@
+#include "widgets/CommandIds.h"
 #include "widgets/controls/Elastic.h"
 #include "widgets/cursors/CursorsFixture.h"
 
@@ -165,11 +166,64 @@ TEST_F (CursorTest, KeysStepInsideTheRange)
 
     pressKey (juce::KeyPress::downKey);
     EXPECT_NEAR (y (2).getValue(), 0.95f, 1.0e-4f);
+}
 
-    // Whatever else is held, also where CTRL makes a control code of the typed character.
-    EXPECT_TRUE (cursor (2).keyPressed ({ '-', ctrl | alt, '-' }));
-    EXPECT_TRUE (cursor (2).keyPressed ({ '_', ctrl | shift, 0x1f }));
-    EXPECT_NEAR (size (2).getValue(), 0.4f, 1.0e-4f);
+TEST_F (CursorTest, TheSizeKeysStepWithOrWithoutShiftAndLeaveTheZoomKeysToTheEditor)
+{
+    struct ZoomCommands final : juce::ApplicationCommandTarget
+    {
+        ApplicationCommandTarget* getNextCommandTarget() override { return nullptr; }
+        void getAllCommands (juce::Array<juce::CommandID>& ids) override
+        {
+            ids = { commands::zoomIn, commands::zoomOut };
+        }
+
+        void getCommandInfo (juce::CommandID id, juce::ApplicationCommandInfo& info) override
+        {
+            info.setInfo ("Zoom", {}, {}, 0);
+            info.addDefaultKeypress (id == commands::zoomIn ? '=' : '-', juce::ModifierKeys::commandModifier);
+        }
+
+        bool perform (const InvocationInfo& invocation) override
+        {
+            invoked.push_back (invocation.commandID);
+            return true;
+        }
+
+        std::vector<juce::CommandID> invoked;
+    } zoom;
+
+    juce::ApplicationCommandManager commandManager;
+    commandManager.registerAllCommandsForTarget (&zoom);
+    commandManager.setFirstCommandTarget (&zoom);
+    field->addKeyListener (commandManager.getKeyMappings());
+
+    click (thumb (2));
+    ASSERT_TRUE (cursor (2).hasKeyboardFocus (true));
+
+    const std::tuple<juce::KeyPress, float> steps[] {
+        { { '=', 0, '=' }, 0.55f },       { { '=', shift, '=' }, 0.6f },   { { '+', shift, '+' }, 0.6025f },
+        { { '+', 0, '+' }, 0.605f },      { { '-', shift, '-' }, 0.555f }, { { '-', 0, '-' }, 0.505f },
+        { { '_', shift, '_' }, 0.5025f }, { { '_', 0, '_' }, 0.5f },
+    };
+
+    for (const auto& [key, expected] : steps)
+    {
+        EXPECT_TRUE (cursor (2).keyPressed (key)) << key.getTextDescription();
+        EXPECT_NEAR (size (2).getValue(), expected, 1.0e-4f) << key.getTextDescription();
+    }
+
+    pressKey ('=', ctrl);
+    pressKey ('-', ctrl);
+    pressKey ('=', ctrl | shift);
+    EXPECT_EQ (zoom.invoked, (std::vector { commands::zoomIn, commands::zoomOut }));
+
+    for (const auto modifiers : { ctrl, alt, ctrl | shift, ctrl | alt })
+        for (const auto character : { '=', '+', '-', '_' })
+            EXPECT_FALSE (cursor (2).keyPressed ({ character, modifiers, 0 })) << character << " " << modifiers;
+
+    EXPECT_NEAR (size (2).getValue(), 0.5f, 1.0e-4f);
+    field->removeKeyListener (commandManager.getKeyMappings());
 }
 
 TEST_F (CursorTest, AKeyIsAStepOfItsOwnButDoesNotSplitADragAndNorDoesTheWheel)
