@@ -2,6 +2,7 @@
 #include "support/Gui.h"
 #include "support/Rig.h"
 #include "widgets/ModuleEditorWrapper.h"
+#include "widgets/graduations/GraduationLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,29 @@ TEST (SourceEditors, EachPreviewNumbersItsTimeAxisWithItsOwnTolerance)
         ModuleEditorWrapper frame (rig.addSource (type));
         const auto& timeAxis = test::find<XYGraduations> (frame).xAxis;
         EXPECT_EQ (timeAxis.getSettings().text.toText (seconds), text) << type;
+    }
+}
+
+TEST (SourceEditors, TheControlPreviewNumbersItsTimeAxisWithoutStrayDecimals)
+{
+    // Each tick is a whole number of a float step such as 0.01, which tolerance 0 would write out in full.
+    const std::pair<test::Values, std::string> cases[] {
+        { {}, "20 ms|40 ms|60 ms|80 ms|100 ms|120 ms|140 ms|160 ms|180 ms" },
+        { { { "delay", 0.3f } }, "20 ms|80 ms|140 ms|220 ms|300 ms|380 ms|450 ms|520 ms|600 ms|680 ms|750 ms" },
+        { { { "delay", 1.3f } }, "200 ms|500 ms|800 ms|1 s|1.2 s|1.4 s|1.6 s|1.8 s|2 s|2.2 s|2.4 s|2.6 s" },
+    };
+
+    for (const auto& [values, labels] : cases)
+    {
+        test::Rig rig;
+        ModuleEditorWrapper frame (rig.addSource ("KIVControl", values));
+        const test::Window window (frame, 400, 250);
+        juce::StringArray texts;
+
+        for (const auto& number : GraduationLayout (test::find<XYGraduations> (frame).xAxis).numbers)
+            texts.add (number.text);
+
+        EXPECT_EQ (texts.joinIntoString ("|").toStdString(), labels);
     }
 }
 

@@ -16,6 +16,15 @@ float getInset (const GraduationComponent::Settings& settings)
     return settings.includeFirst || settings.includeLast ? settings.tickThickness : 0.0f;
 }
 
+/** The tick's value as near as a float comes to the decimal number. The unit is a power of ten such as 0.01, which
+    no float is, and the index times it would carry that error into labels that show every digit. */
+float getTickValue (int index, float unit)
+{
+    const auto exponent = static_cast<int> (std::round (std::log10 (unit)));
+    const auto power = std::pow (10.0, std::abs (exponent));
+    return static_cast<float> (exponent < 0 ? index / power : index * power);
+}
+
 float applySkew (float proportion, const juce::NormalisableRange<float>& range)
 {
     if (! range.symmetricSkew)
@@ -64,7 +73,7 @@ void GraduationLayout::addTick (int index, float unit)
                                          : juce::Rectangle (0.0f, position, ratio * area.getWidth(), thickness));
 
     if (settings.text.show && rank <= settings.text.maximumRank && length > shortestNumberedLength)
-        addNumber (static_cast<float> (index) * unit, ticks.back());
+        addNumber (getTickValue (index, unit), ticks.back());
 }
 
 void GraduationLayout::addNumber (float value, juce::Rectangle<float> tick)

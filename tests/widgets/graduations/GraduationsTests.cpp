@@ -1,3 +1,4 @@
+#include "core/text/Formatting.h"
 #include "widgets/graduations/GraduationLayout.h"
 #include "widgets/graduations/GraduationValueIndicator.h"
 
@@ -63,6 +64,31 @@ TEST (Graduations, NumbersNeverOverlapOrLeaveTheAxis)
 
     axis.setSize (100, 40);
     EXPECT_TRUE (GraduationLayout (axis).numbers.empty());
+}
+
+TEST (Graduations, NumbersThatShowEveryDigitShowNoMoreThanTheirStepHas)
+{
+    const auto time = [] (float seconds) { return formatTimeWithUnits (seconds, 0.0f); };
+    const auto level = [] (float decibels) { return formatDecibels (decibels, true); };
+    const std::tuple<float, float, std::function<juce::String (float)>> cases[] {
+        { 0.0008f, 0.2f, time }, { 0.0f, 5.0f, time },   { -8.533f, 0.0f, time },
+        { -30.0f, 6.0f, level }, { -3.0f, 0.0f, level },
+    };
+
+    for (const auto& [start, end, toText] : cases)
+    {
+        GraduationComponent axis (
+            { .steps = { 1 }, .minimumSpacing = 40.0f, .text = { .show = true, .toText = toText } });
+        axis.setSize (2000, 40);
+        axis.setStartAndEnd (start, end);
+        const GraduationLayout layout (axis);
+        ASSERT_GT (layout.numbers.size(), 10u) << start;
+
+        // A stray digit is a trailing zero, as in "2.60 s".
+        for (const auto& number : layout.numbers)
+            EXPECT_FALSE (number.text.upToFirstOccurrenceOf (" ", false, false).matchesWildcard ("*.*0", false))
+                << number.text;
+    }
 }
 
 TEST (Graduations, ASenselessSpanDrawsNothing)
