@@ -134,6 +134,22 @@ void SpectrumAnalyzerComponent::channelEnabledChanged (MultipleChannelSelectorCo
     curves.refresh();
 }
 
+SpectrumRanges SpectrumAnalyzerComponent::getStoredLevels() const
+{
+    // Levels that make a range are taken as they are: starting from the defaults, the first callbacks would move
+    // whichever of them lies on the wrong side of a default.
+    SpectrumRanges levels;
+    const auto minDb = getValue (ids::spectrumMin), maxDb = getValue (ids::spectrumMax);
+
+    if (maxDb - minDb >= SpectrumRanges::narrowestSpanDb)
+    {
+        levels.minDb = minDb;
+        levels.maxDb = maxDb;
+    }
+
+    return levels;
+}
+
 ParameterListener::Callbacks SpectrumAnalyzerComponent::makeRangeCallbacks()
 {
     // The spectrogram's levels follow each move in turn, so that the one moved last gives way.

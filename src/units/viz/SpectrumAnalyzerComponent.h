@@ -32,6 +32,7 @@ private:
     void channelEnabledChanged (MultipleChannelSelectorComponent&, int channel, bool enabled) override;
     void changeListenerCallback (juce::ChangeBroadcaster*) override { showTimeSpan(); }
 
+    SpectrumRanges getStoredLevels() const;
     ParameterListener::Callbacks makeRangeCallbacks();
     void showRanges();
     void showMode();
@@ -55,7 +56,7 @@ private:
     Transparent<WithLabel<Slider>> releaseSlider { labelWidth, document, ids::spectrumRelease };
 
     /** The curves take the levels as they are; the spectrogram keeps its lowest below its highest. */
-    SpectrumRanges spectrogramLevels;
+    SpectrumRanges spectrogramLevels = getStoredLevels();
 
     AsyncParameterListener rangeListener, modeListener;
 };

@@ -41,6 +41,12 @@ void SpectrogramComponent::setRanges (const SpectrumRanges& newRanges)
     repaint();
 }
 
+SpectrumRanges SpectrogramComponent::getRanges() const
+{
+    const juce::ScopedLock reading (lock);
+    return ranges;
+}
+
 void SpectrogramComponent::setDimmedAreas (const juce::RectangleList<int>& areas)
 {
     dimmedAreas = areas;

@@ -20,6 +20,7 @@ struct SpectrogramComponent final : juce::Component, SpectrumsProcessor::Rendere
 
     /** The frequencies apply to the whole picture, and the levels to the rows that follow. */
     void setRanges (const SpectrumRanges&);
+    SpectrumRanges getRanges() const;
 
     /** The picture is faint in these areas, since white text cannot be read against a loud sound. */
     void setDimmedAreas (const juce::RectangleList<int>&);

@@ -105,6 +105,24 @@ TEST_F (VizEditorThreads, AMinimumRaisedAboveTheMaximumLeavesTheSpectrogramJustB
     EXPECT_TRUE (playUntil (sine (200.0, 0.01f), [&] { return getSpectrogramAlpha (200.0f, 16) == 255; }));
 }
 
+TEST (VizEditorReopened, DrawsTheSpectrogramBetweenTheStoredLevelsWheneverTheyMakeARange)
+{
+    // Below the default levels, above them, and crossed, which the maximum then decides.
+    const std::tuple<float, float, float> cases[] { { -120.0f, -100.0f, -120.0f },
+                                                    { 10.0f, 20.0f, 10.0f },
+                                                    { -30.0f, -60.0f, -60.01f } };
+
+    for (const auto& [storedMin, storedMax, shownMin] : cases)
+    {
+        OpenUnit reopened (
+            ids::type,
+            { { ids::spectrogramToggle, 1.0f }, { ids::spectrumMin, storedMin }, { ids::spectrumMax, storedMax } });
+        const auto levels = find<SpectrogramComponent> (reopened.frame).getRanges();
+        EXPECT_FLOAT_EQ (levels.minDb, shownMin) << storedMin << " to " << storedMax;
+        EXPECT_FLOAT_EQ (levels.maxDb, storedMax) << storedMin << " to " << storedMax;
+    }
+}
+
 TEST_F (VizEditorThreads, HoldsATraceStillWithEveryTrigger)
 {
     const auto tone = sine (317.0, 0.25f);
