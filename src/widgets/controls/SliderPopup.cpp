@@ -45,10 +45,11 @@ void Slider::Popup::openEditor()
 
 void Slider::Popup::editingEnded()
 {
-    updateClickInterception();
-
+    // Asked first: once the popup lets clicks through, the pointer is no longer over it.
     if (! isPointedAt())
         setVisible (false);
+
+    updateClickInterception();
 }
 
 void Slider::Popup::updateClickInterception()
