@@ -11,6 +11,17 @@ constexpr StretchableSeparator::Settings dividerSettings { .orientation = Stretc
                                                            .minimum = -250,
                                                            .maximum = -100,
                                                            .defaultPosition = 0.75f };
+
+void findSliders (juce::Component& parent, std::vector<juce::Component::SafePointer<Slider>>& sliders)
+{
+    for (auto* child : parent.getChildren())
+    {
+        if (auto* slider = dynamic_cast<Slider*> (child))
+            sliders.emplace_back (slider);
+
+        findSliders (*child, sliders);
+    }
+}
 } // namespace
 
 MainEditor::MainEditor (MainProcessor& processor, juce::Value dividerValue)
@@ -27,6 +38,18 @@ MainEditor::MainEditor (MainProcessor& processor, juce::Value dividerValue)
     addAndMakeVisible (sidebar);
     addAndMakeVisible (divider);
     setSize (initialWidth, initialHeight);
+}
+
+MainEditor::~MainEditor()
+{
+    // A value box stays open while another program holds the keyboard; closing the editor then keeps what was typed,
+    // as losing the focus does. A value that lands may change other controls, so they are all found first.
+    std::vector<SafePointer<Slider>> sliders;
+    findSliders (*this, sliders);
+
+    for (auto& slider : sliders)
+        if (slider != nullptr)
+            slider->keepTypedValue();
 }
 
 void MainEditor::resized()

@@ -17,6 +17,7 @@ struct MainEditor : juce::Component
         so a patch's comes from getViewPropertyAsValue.
     */
     MainEditor (MainProcessor& processor, juce::Value dividerValue);
+    ~MainEditor() override;
 
     void resized() override;
 

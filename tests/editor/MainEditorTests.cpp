@@ -51,6 +51,41 @@ TEST_F (MainEditorShell, OpeningAndResizingChangeNothingInThePatch)
     EXPECT_EQ (rig.processor.getState().toXmlString(), before);
 }
 
+TEST_F (MainEditorShell, AValueTypedWhileAnotherProgramHasTheKeyboardLandsAsTheEditorCloses)
+{
+    auto& gain = rig.addUnit (gain::ids::type);
+    const auto typeAndClose = [this] (juce::Component& parent, const juce::Identifier& id, const char* text)
+    {
+        const auto sliders = getShown<Slider> (parent);
+        const auto found = std::ranges::find_if (sliders,
+                                                 [&] (auto* slider)
+                                                 {
+                                                     const auto* parameter = slider->getParameter();
+                                                     return parameter != nullptr && parameter->paramID == id.toString();
+                                                 });
+        ASSERT_NE (found, sliders.end()) << id.toString();
+        auto& slider = **found;
+        click ({ slider, slider.getGeometry().getTrackPoint (slider.getNormalisedValue()) });
+        typeText (text);
+        shell->getPeer()->handleFocusLoss();
+        pumpPending();
+        ASSERT_NE (findShown<juce::TextEditor> (*shell), nullptr) << id.toString();
+
+        close();
+        pumpPending();
+        EXPECT_EQ (juce::Component::getCurrentlyModalComponent(), nullptr);
+    };
+
+    // A box in the sidebar, which shows its value in a popup, and one in a unit.
+    open();
+    typeAndClose (find<Sidebar> (*shell), mainIds::morphTime, "3");
+    EXPECT_NEAR (Rig::get (rig.processor, mainIds::morphTime), 3.0f, 1.0e-3f);
+
+    open();
+    typeAndClose (*unitFrames().front(), gain::ids::gain, "-6");
+    EXPECT_NEAR (Rig::get (gain, gain::ids::gain), -6.0f, 1.0e-3f);
+}
+
 TEST_F (MainEditorShell, MakesRoomWhenMoreChannelsWidenTheSidebar)
 {
     open();

@@ -81,6 +81,9 @@ struct Slider : juce::Component, juce::SettableTooltipClient, ModulatableControl
     /** As the user would: one undo step, which the listeners hear of. */
     void setNormalisedValue (float position);
 
+    /** Ends an edit of the value, if one is open, with the text typed so far. */
+    void keepTypedValue();
+
     const Settings& getSettings() const noexcept { return settings; }
     const SliderGeometry& getGeometry() const noexcept { return geometry; }
 

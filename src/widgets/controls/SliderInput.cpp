@@ -20,6 +20,8 @@ float getSensitivity (const juce::ModifierKeys& modifiers) { return modifiers.is
 
 void Slider::setNormalisedValue (float position) { setValue (toValue (position), position); }
 
+void Slider::keepTypedValue() { valueDisplay->keepTypedText(); }
+
 void Slider::setValue (float newValue, float position)
 {
     attachment->setValueAsCompleteGesture (newValue);

@@ -17,6 +17,7 @@ struct Slider::ValueDisplay : private juce::Label::Listener
 
     virtual void openEditor() { label.showEditor(); }
     void abandonEdit();
+    void keepTypedText() { label.hideEditor (false); }
 
 protected:
     virtual void editingEnded() {}
