@@ -43,11 +43,29 @@ void MainContentComponent::resized()
 {
     auto area = getLocalBounds();
     statusBar.setBounds (area.removeFromBottom (StatusBarComponent::height));
-    editor->setBoundsConstrained (area);
+    fitEditorInto (area);
+}
+
+void MainContentComponent::fitEditorInto (juce::Rectangle<int> area)
+{
+    // A window manager may make the window smaller than the editor can be, whatever the window asks for. The editor
+    // is then drawn smaller, rather than cut off together with the status bar.
+    auto scale = 1.0f;
+
+    if (const auto* limits = editor->getConstrainer())
+        scale =
+            std::min ({ scale, static_cast<float> (area.getWidth()) / static_cast<float> (limits->getMinimumWidth()),
+                        static_cast<float> (area.getHeight()) / static_cast<float> (limits->getMinimumHeight()) });
+
+    scale = std::max (scale, smallestScale);
+    editor->setTransform (scale < 1.0f ? juce::AffineTransform::scale (scale) : juce::AffineTransform());
+    editor->setBoundsConstrained (area.toFloat().transformedBy (editor->getTransform().inverted()).toNearestInt());
 }
 
 void MainContentComponent::componentMovedOrResized (juce::Component&, bool, bool)
 {
-    setSize (editor->getWidth(), editor->getHeight() + statusBar.getHeight());
+    // An editor drawn smaller takes its size from the window, not the other way round.
+    if (! editor->isTransformed())
+        setSize (editor->getWidth(), editor->getHeight() + statusBar.getHeight());
 }
 } // namespace app

@@ -6,7 +6,9 @@
 
 namespace app
 {
-/** What the window holds: the editor above the status bar. It takes its size from the editor. Message thread. */
+/** What the window holds: the editor above the status bar. It takes its size from the editor, unless the window is made
+    smaller than the editor can be. Message thread.
+*/
 struct MainContentComponent final : kiv::Opaque<juce::Component>, private juce::ComponentListener
 {
     explicit MainContentComponent (ProcessorHolder& processorHolder);
@@ -17,7 +19,11 @@ struct MainContentComponent final : kiv::Opaque<juce::Component>, private juce::
     void resized() override;
 
 private:
+    /** Below this the editor is cut off after all, since nothing in it could be read. */
+    static constexpr float smallestScale = 0.1f;
+
     void showMuteNotification();
+    void fitEditorInto (juce::Rectangle<int> area);
     void componentMovedOrResized (juce::Component&, bool, bool) override;
 
     ProcessorHolder& holder;

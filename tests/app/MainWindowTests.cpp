@@ -158,6 +158,30 @@ TEST_F (MainWindow, TheBorderResizesItAndAltWithMaximiseZoomsIt)
     EXPECT_EQ (window->getBounds(), narrowest);
 }
 
+TEST_F (MainWindow, MadeSmallerThanItsContentFromOutsideItStillShowsAllOfIt)
+{
+    open ("100 100 800 600");
+    auto& editor = find<juce::AudioProcessorEditor> (*window);
+    auto& statusBar = find<app::StatusBarComponent> (*window);
+    const auto shown = [this] (juce::Component& part)
+    { return window->getLocalArea (&part, part.getLocalBounds().toFloat()); };
+
+    // Its own border stops at the minimum, but a window manager need not. (A hundredth of a pixel is rounding.)
+    for (const auto& [width, height] : { std::pair { 800, 320 }, { 300, 600 }, { 300, 200 } })
+    {
+        ASSERT_TRUE (resizeFromOutside (*window, width, height)) << width << " x " << height;
+        const auto whole = window->getLocalBounds().toFloat().expanded (0.01f);
+        EXPECT_TRUE (whole.contains (shown (statusBar))) << width << " x " << height;
+        EXPECT_TRUE (whole.contains (shown (editor))) << width << " x " << height;
+        EXPECT_LE (shown (editor).getBottom(), shown (statusBar).getY() + 0.01f) << width << " x " << height;
+    }
+
+    ASSERT_TRUE (resizeFromOutside (*window, 800, 600));
+    EXPECT_FALSE (editor.isTransformed());
+    EXPECT_EQ (shown (editor), juce::Rectangle (0.0f, 50.0f, 800.0f, 510.0f));
+    EXPECT_EQ (shown (statusBar), juce::Rectangle (0.0f, 560.0f, 800.0f, 40.0f));
+}
+
 TEST_F (MainWindow, TheMenusFollowTheHistoryAndTheFile)
 {
     open();

@@ -313,6 +313,24 @@ bool pressAlertButton (const juce::String& text)
     return closed;
 }
 
+bool resizeFromOutside (juce::Component& window, int width, int height)
+{
+#if JUCE_LINUX
+    const std::unique_ptr<Display, int (*) (Display*)> display (XOpenDisplay (nullptr), XCloseDisplay);
+    auto* peer = window.getPeer();
+
+    if (display == nullptr || peer == nullptr)
+        return false;
+
+    XResizeWindow (display.get(), reinterpret_cast<::Window> (peer->getNativeHandle()), static_cast<unsigned> (width),
+                   static_cast<unsigned> (height));
+    XSync (display.get(), False);
+#else
+    window.setSize (width, height);
+#endif
+    return pumpUntil ([&] { return window.getWidth() == width && window.getHeight() == height; });
+}
+
 juce::Image takePicture (juce::Component& component, float scale)
 {
     return component.createComponentSnapshot (component.getLocalBounds(), true, scale);

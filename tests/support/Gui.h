@@ -76,6 +76,9 @@ void turnWheel (Place, float deltaY, Modifiers = 0, float deltaX = 0.0f);
 bool pressKey (int keyCode, Modifiers = 0);
 void typeText (const juce::String&);
 
+/** As a window manager or a script would: the window hears of its new size only once it has it. */
+[[nodiscard]] bool resizeFromOutside (juce::Component& window, int width, int height);
+
 /** Depth first, among all descendants, hidden ones included. */
 template <typename Type = juce::Component>
 std::vector<Type*> findAll (juce::Component& parent)
