@@ -51,7 +51,7 @@ void nudge (FloatParameter& parameter, float step)
 
 float getSizeStep (const juce::KeyPress& key)
 {
-    // Held with CTRL, ALT or the command key, these are the editor's zoom keys.
+    // With CTRL, ALT or the command key held they are left to the editor, whose zoom keys CTRL makes of them.
     const auto modifiers = key.getModifiers();
 
     if (modifiers.isCtrlDown() || modifiers.isAltDown() || modifiers.isCommandDown())
