@@ -1,5 +1,6 @@
 #include "engine/RepackingAudioProcessor.h"
 
+#include "engine/DryDelay.h"
 #include "engine/MidiEventQueue.h"
 #include "engine/SampleRing.h"
 
@@ -30,6 +31,7 @@ struct RepackingAudioProcessor::Repacker
           numInputs (static_cast<size_t> (owner.getTotalNumInputChannels())),
           outputRings (static_cast<size_t> (owner.getTotalNumOutputChannels()),
                        SampleRing (2 * longestSlice + kiv::blockSize)),
+          dryDelays (outputRings.size(), DryDelay (numSilentSamples)),
           work (std::max (numInputs, outputRings.size()))
     {
         blockMidi.ensureSize (blockMidiBytes);
@@ -41,17 +43,54 @@ struct RepackingAudioProcessor::Repacker
     */
     void clear() noexcept
     {
-        inputFill = 0;
+        for (auto& delay : dryDelays)
+            delay.clear();
 
-        for (auto& ring : outputRings)
-            ring.clear (numSilentSamples);
+        restart();
+        isBypassed = false;
+    }
 
-        inputEvents.clear();
-        outputEvents.clear();
+    /** The input comes out delayed as much as the engine delays it. The engine's stream stops where it is, and starts
+        again when the bypass ends.
+    */
+    void processBypassed (IODynBuffers<Float> buffers) noexcept
+    {
+        isBypassed = true;
+
+        for (size_t channel = 0; channel < std::min (buffers.outputs.size(), dryDelays.size()); ++channel)
+        {
+            const std::span samples (buffers.outputs[channel], static_cast<size_t> (buffers.numSamples));
+
+            // An output that has no input of its own passes silence.
+            if (channel >= buffers.inputs.size())
+                std::ranges::fill (samples, 0.0f);
+            else if (buffers.inputs[channel] != samples.data())
+                std::copy_n (buffers.inputs[channel], samples.size(), samples.data());
+
+            dryDelays[channel].process (samples);
+        }
+
+        if (buffers.outputs.size() > dryDelays.size())
+            clearOutputs (buffers.outputs.subspan (dryDelays.size()), buffers.numSamples);
+    }
+
+    /** Until the engine's first output is due, the input that the bypass held back goes on coming out. Returns whether
+        a bypass ended.
+    */
+    bool endBypass() noexcept
+    {
+        if (! std::exchange (isBypassed, false))
+            return false;
+
+        restart();
+        return true;
     }
 
     void process (IODynBuffers<Float> buffers, juce::MidiBuffer& midi) noexcept
     {
+        for (size_t channel = 0; channel < std::min (buffers.inputs.size(), dryDelays.size()); ++channel)
+            dryDelays[channel].remember ({ buffers.inputs[channel], static_cast<size_t> (buffers.numSamples) });
+
         inputEvents.push (buffers.numSamples, midi);
 
         // A host may exceed the maximum that it announced, for which the rings are sized.
@@ -70,6 +109,18 @@ struct RepackingAudioProcessor::Repacker
     }
 
 private:
+    /** The output starts from what the dry delays hold: silence after a clear, the input held back after a bypass. */
+    void restart() noexcept
+    {
+        inputFill = 0;
+
+        for (size_t channel = 0; channel < outputRings.size(); ++channel)
+            outputRings[channel].clear (dryDelays[channel].getHeld());
+
+        inputEvents.clear();
+        outputEvents.clear();
+    }
+
     void takeInput (std::span<Float* const> inputs, int start, int end) noexcept
     {
         while (start < end)
@@ -116,8 +167,12 @@ private:
     const int longestSlice, numSilentSamples;
     const size_t numInputs;
     DynArray<SampleRing> outputRings;
+
+    /** The newest input, as much as the output's initial silence, so that a bypass delays it by that much too. */
+    DynArray<DryDelay> dryDelays;
     DynArray<Block> work;
     int inputFill = 0;
+    bool isBypassed = false;
 
     juce::MidiBuffer blockMidi;
     MidiEventQueue inputEvents, outputEvents;
@@ -155,6 +210,7 @@ void RepackingAudioProcessor::prepare (float sampleRate, int maximumBlockSize)
     maximumBlockSize = std::max (maximumBlockSize, 1);
     repacker = std::make_unique<Repacker> (*this, maximumBlockSize);
     prepareFixedBlocks (sampleRate);
+    soundToForget = true;
 
     // Last, because a host may answer a change of latency by preparing again.
     setLatencySamples (getRepackingLatency (timing, maximumBlockSize));
@@ -165,22 +221,32 @@ void RepackingAudioProcessor::process (IODynBuffers<Float> buffers, juce::MidiBu
     const juce::ScopedNoDenormals flushDenormals;
 
     if (repacker != nullptr)
+    {
+        // Before the engine's first block after a pause, so that nothing from before it comes out.
+        const auto endsBypass = repacker->endBypass();
+
+        if (soundToForget.exchange (false) || endsBypass)
+            forgetFixedBlocks();
+
         return repacker->process (buffers, midi);
+    }
 
     clearOutputs (buffers.outputs, buffers.numSamples);
     midi.clear();
 }
 
-void RepackingAudioProcessor::processBypassed (IODynBuffers<Float>, juce::MidiBuffer&)
+void RepackingAudioProcessor::processBypassed (IODynBuffers<Float> buffers, juce::MidiBuffer&)
 {
-    // What was on its way when the bypass began would otherwise come out first when it ends.
-    reset();
+    if (repacker != nullptr)
+        repacker->processBypassed (buffers);
 }
 
 void RepackingAudioProcessor::reset()
 {
     if (repacker != nullptr)
         repacker->clear();
+
+    soundToForget = true;
 }
 
 void RepackingAudioProcessor::releaseResources() { reset(); }
