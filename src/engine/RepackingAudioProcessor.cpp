@@ -19,6 +19,21 @@ void clearOutputs (std::span<Float* const> outputs, int numSamples) noexcept
     for (auto* channel : outputs)
         std::fill_n (channel, numSamples, 0.0f);
 }
+
+/** Spreads a stretch of the inputs over the outputs as the unit chain does (mixChannels): what a bypass passes. */
+void spreadInputs (std::span<Float* const> inputs, size_t numInputs, size_t start, size_t count,
+                   std::span<Block> outputs) noexcept
+{
+    for (size_t to = 0; to < outputs.size(); ++to)
+    {
+        std::fill_n (outputs[to].data(), count, 0.0f);
+
+        for (size_t from = 0; from < std::min (numInputs, inputs.size()); ++from)
+            if (from % outputs.size() == to % numInputs)
+                for (size_t i = 0; i < count; ++i)
+                    outputs[to][i] += inputs[from][start + i];
+    }
+}
 } // namespace
 
 /** The input gathers in the work block itself; the output waits in rings until the host asks for it. */
@@ -32,6 +47,7 @@ struct RepackingAudioProcessor::Repacker
           outputRings (static_cast<size_t> (owner.getTotalNumOutputChannels()),
                        SampleRing (2 * longestSlice + kiv::blockSize)),
           dryDelays (outputRings.size(), DryDelay (numSilentSamples)),
+          dry (outputRings.size()),
           work (std::max (numInputs, outputRings.size()))
     {
         blockMidi.ensureSize (blockMidiBytes);
@@ -56,22 +72,24 @@ struct RepackingAudioProcessor::Repacker
     void processBypassed (IODynBuffers<Float> buffers) noexcept
     {
         isBypassed = true;
+        const auto numOutputs = std::min (buffers.outputs.size(), dryDelays.size());
 
-        for (size_t channel = 0; channel < std::min (buffers.outputs.size(), dryDelays.size()); ++channel)
+        // Block by block, since the outputs may be the inputs.
+        for (size_t start = 0, count = 0; start < static_cast<size_t> (buffers.numSamples); start += count)
         {
-            const std::span samples (buffers.outputs[channel], static_cast<size_t> (buffers.numSamples));
+            count = std::min (static_cast<size_t> (buffers.numSamples) - start, static_cast<size_t> (kiv::blockSize));
+            spreadInputs (buffers.inputs, numInputs, start, count, dry);
 
-            // An output that has no input of its own passes silence.
-            if (channel >= buffers.inputs.size())
-                std::ranges::fill (samples, 0.0f);
-            else if (buffers.inputs[channel] != samples.data())
-                std::copy_n (buffers.inputs[channel], samples.size(), samples.data());
-
-            dryDelays[channel].process (samples);
+            for (size_t channel = 0; channel < numOutputs; ++channel)
+            {
+                const std::span samples (buffers.outputs[channel] + start, count);
+                std::copy_n (dry[channel].data(), count, samples.data());
+                dryDelays[channel].process (samples);
+            }
         }
 
-        if (buffers.outputs.size() > dryDelays.size())
-            clearOutputs (buffers.outputs.subspan (dryDelays.size()), buffers.numSamples);
+        if (buffers.outputs.size() > numOutputs)
+            clearOutputs (buffers.outputs.subspan (numOutputs), buffers.numSamples);
     }
 
     /** Until the engine's first output is due, the input that the bypass held back goes on coming out. Returns whether
@@ -88,8 +106,7 @@ struct RepackingAudioProcessor::Repacker
 
     void process (IODynBuffers<Float> buffers, juce::MidiBuffer& midi) noexcept
     {
-        for (size_t channel = 0; channel < std::min (buffers.inputs.size(), dryDelays.size()); ++channel)
-            dryDelays[channel].remember ({ buffers.inputs[channel], static_cast<size_t> (buffers.numSamples) });
+        rememberDry (buffers.inputs, static_cast<size_t> (buffers.numSamples));
 
         inputEvents.push (buffers.numSamples, midi);
 
@@ -109,6 +126,21 @@ struct RepackingAudioProcessor::Repacker
     }
 
 private:
+    void rememberDry (std::span<Float* const> inputs, size_t numSamples) noexcept
+    {
+        // A delay holds less than a block, so only the last block or so of a call matters.
+        const auto first = numSamples - std::min (numSamples, static_cast<size_t> (2 * kiv::blockSize));
+
+        for (size_t start = first, count = 0; start < numSamples; start += count)
+        {
+            count = std::min (numSamples - start, static_cast<size_t> (kiv::blockSize));
+            spreadInputs (inputs, numInputs, start, count, dry);
+
+            for (size_t channel = 0; channel < dryDelays.size(); ++channel)
+                dryDelays[channel].remember ({ dry[channel].data(), count });
+        }
+    }
+
     /** The output starts from what the dry delays hold: silence after a clear, the input held back after a bypass. */
     void restart() noexcept
     {
@@ -170,6 +202,9 @@ private:
 
     /** The newest input, as much as the output's initial silence, so that a bypass delays it by that much too. */
     DynArray<DryDelay> dryDelays;
+
+    /** A block of the input, spread over the outputs. */
+    DynArray<Block> dry;
     DynArray<Block> work;
     int inputFill = 0;
     bool isBypassed = false;

@@ -19,6 +19,7 @@ struct Loopback final : common::RepackingAudioProcessor
     }
 
     const juce::String getName() const override { return "Loopback"; }
+    bool isBusesLayoutSupported (const BusesLayout&) const override { return true; }
     Document& getDocument() override { return document; }
     void prepareFixedBlocks (float) override {}
 
@@ -213,6 +214,23 @@ TEST (Repacking, ABypassDelaysTheInputAsTheEngineWouldAndHandsBackWithoutAGap)
         endsAt.insert (endsAt.begin(), 0);
         EXPECT_EQ (loopback.forgottenAt, endsAt) << maximum;
     }
+}
+
+TEST (Repacking, ABypassSpreadsTheInputsOverTheOutputsAsTheChainDoes)
+{
+    Loopback loopback (64, Loopback::Timing::anyBlocks);
+    ASSERT_TRUE (loopback.setBusesLayout ({ { juce::AudioChannelSet::mono() }, { juce::AudioChannelSet::stereo() } }));
+    loopback.prepareToPlay (48000.0, 64);
+
+    juce::AudioBuffer<float> buffer (2, 300);
+    std::iota (buffer.getWritePointer (0), buffer.getWritePointer (0) + 300, 1.0f);
+    juce::FloatVectorOperations::fill (buffer.getWritePointer (1), 0.5f, 300);
+    juce::MidiBuffer midi;
+    loopback.processBlockBypassed (buffer, midi);
+
+    for (const auto channel : { 0, 1 })
+        EXPECT_EQ (Samples (buffer.getReadPointer (channel), buffer.getReadPointer (channel) + 300), delayedCount (300))
+            << channel;
 }
 
 TEST (Repacking, MidiKeepsItsPlaceInTheStreamAndOnlyControlMessagesPass)
