@@ -73,6 +73,13 @@ struct Vst3 : testing::Test
         return **std::ranges::find_if (parameters, [&] (auto* parameter) { return parameter->getName (99) == name; });
     }
 
+    /** What the plug-in's own interfaces call the parameter. */
+    Steinberg::Vst::ParamID getParameterId (const juce::String& name) const
+    {
+        const auto& parameter = dynamic_cast<juce::HostedAudioProcessorParameter&> (getParameter (name));
+        return static_cast<Steinberg::Vst::ParamID> (parameter.getParameterID().getLargeIntValue());
+    }
+
     juce::VST3PluginFormat format;
     juce::OwnedArray<juce::PluginDescription> types;
     std::unique_ptr<juce::AudioPluginInstance> instance;
@@ -416,10 +423,7 @@ TEST_F (Vst3, TheBypassKeepsTheLatencyAndGoesOnWithoutAGapWhereverTheHostSwitche
         if (withUnit)
             setPluginState (common::encodePatch (author.processor.getState()));
 
-        const auto bypassId = static_cast<vst::ParamID> (
-            dynamic_cast<juce::HostedAudioProcessorParameter&> (getParameter ("Global bypass"))
-                .getParameterID()
-                .getLargeIntValue());
+        const auto bypassId = getParameterId ("Global bypass");
 
         Vst3Host host (*instance);
         host.start (maximum);
@@ -578,10 +582,7 @@ TEST_F (Vst3, AfterEveryKindOfPauseNothingFromBeforeComesOutOfTheUnits)
     {
         instance = createInstance();
         setPluginState (patch);
-        const auto bypassId = static_cast<vst::ParamID> (
-            dynamic_cast<juce::HostedAudioProcessorParameter&> (getParameter ("Global bypass"))
-                .getParameterID()
-                .getLargeIntValue());
+        const auto bypassId = getParameterId ("Global bypass");
 
         Vst3Host host (*instance);
         host.start (512);
