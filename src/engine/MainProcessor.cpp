@@ -120,6 +120,8 @@ void MainProcessor::processFixedBlock (IOBlocks buffers, juce::MidiBuffer& midi)
         automations->countHoldsDown (sampleRate);
 }
 
+void MainProcessor::forgetFixedBlocks() noexcept { unitGraph.clearAudio(); }
+
 void MainProcessor::stepGlobalParameters() noexcept
 {
     const auto randomizePressed = randomizeParameter.takePress();

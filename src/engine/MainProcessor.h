@@ -61,6 +61,9 @@ protected:
     void prepareFixedBlocks (float sampleRate) override;
     void processFixedBlock (IOBlocks buffers, juce::MidiBuffer& midi) override;
 
+    /** The units forget their sound; the modulation sources and every parameter go on as they were. */
+    void forgetFixedBlocks() noexcept override;
+
     /** The plug-in sets this to its own bank. */
     Automations* automations = nullptr;
 

@@ -27,11 +27,14 @@ struct RepackingAudioProcessor : DynamicAudioProcessor
     void prepare (float sampleRate, int maximumBlockSize) override;
     void process (IODynBuffers<Float> buffers, juce::MidiBuffer& midi) override;
 
-    /** Leaves the host's block as it is, and forgets the stream as reset does. */
+    /** Gives the input back as late as the engine would give it, which for Timing::anyBlocks is the reported latency
+        and otherwise no delay. The engine stops, and when the bypass ends it starts again from a clean state while the
+        input that was held back comes out first, so the stream goes on without a gap.
+    */
     void processBypassed (IODynBuffers<Float> buffers, juce::MidiBuffer& midi) override;
 
-    /** Forgets the audio and MIDI on their way through, so that the stream starts again from silence. Any thread
-        while nothing is being processed.
+    /** Forgets the audio and MIDI on their way through, so that the stream starts again from silence, and has the
+        engine forget its sound before its next block. Any thread while nothing is being processed.
     */
     void reset() override;
     void releaseResources() override;
@@ -48,10 +51,16 @@ protected:
     /** Audio thread. What is left in the MIDI buffer goes out to the host. */
     virtual void processFixedBlock (IOBlocks buffers, juce::MidiBuffer& midi) = 0;
 
+    /** The stream starts again after a prepare, a reset, a release or a bypass: whatever sound the fixed blocks still
+        hold must not come out. Audio thread, before the next fixed block.
+    */
+    virtual void forgetFixedBlocks() noexcept {}
+
 private:
     struct Repacker;
 
     Timing timing = Timing::steadyBlocks;
     std::unique_ptr<Repacker> repacker;
+    std::atomic<bool> soundToForget { false };
 };
 } // namespace kiv::common

@@ -18,6 +18,12 @@ void SampleRing::clear (int numSilentSamples) noexcept
     numRead = static_cast<std::uint64_t> (blockSize - numSilentSamples);
 }
 
+void SampleRing::clear (std::span<const Float> held) noexcept
+{
+    clear (static_cast<int> (held.size()));
+    std::ranges::copy (held, samples.data() + blockSize - held.size());
+}
+
 void SampleRing::write (const Block& block) noexcept
 {
     std::copy (block.begin(), block.end(), samples.data() + numWritten % samples.size());

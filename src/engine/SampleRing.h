@@ -14,6 +14,9 @@ struct SampleRing
     /** Forgets every sample and holds this much silence instead, at most a block. */
     void clear (int numSilentSamples) noexcept;
 
+    /** Forgets every sample and holds these instead, at most a block, to be read first. */
+    void clear (std::span<const Float> held) noexcept;
+
     /** The caller keeps the fill within the capacity. */
     void write (const Block& block) noexcept;
 

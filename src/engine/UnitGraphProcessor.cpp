@@ -36,6 +36,12 @@ void UnitGraphProcessor::randomize() noexcept
             unit.randomize();
 }
 
+void UnitGraphProcessor::clearAudio() noexcept
+{
+    for (const auto& module : list.hold())
+        static_cast<UnitProcessorWrapper&> (*module).clearAudio();
+}
+
 void UnitGraphProcessor::rememberForUndo()
 {
     for (auto* unit : getUnits())

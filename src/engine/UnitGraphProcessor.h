@@ -26,6 +26,9 @@ struct UnitGraphProcessor final : ModuleGraphProcessor
     /** Randomises every unit that is not locked. Audio thread. */
     void randomize() noexcept;
 
+    /** Has every unit forget the sound that it holds. Audio thread. */
+    void clearAudio() noexcept;
+
     /** Makes the open undo transaction take back the next randomize. */
     void rememberForUndo();
 

@@ -111,6 +111,12 @@ void UnitProcessorWrapper::process (IOBlocks buffers, juce::MidiBuffer& midi)
     bypassCrossfade->process (*processor, bypass, buffers, midi);
 }
 
+void UnitProcessorWrapper::clearAudio() noexcept
+{
+    if (auto* processor = getModuleProcessor())
+        processor->clearAudio();
+}
+
 float UnitProcessorWrapper::readSelection (float controlRate) noexcept
 {
     readers.snapshot.read (controlRate);

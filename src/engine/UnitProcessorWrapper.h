@@ -32,6 +32,9 @@ struct UnitProcessorWrapper final : ModuleProcessorWrapper
     /** Ramps the parameters that are not locked to random places nearby. Audio thread. */
     void randomize() noexcept;
 
+    /** Has the unit's processor forget the sound that it holds. Audio thread. */
+    void clearAudio() noexcept;
+
 private:
     juce::File getPatchFile() const override;
     void processorCreated() override;

@@ -13,11 +13,13 @@ struct Loopback final : common::RepackingAudioProcessor
     explicit Loopback (int maximumBlockSize, Timing timing = Timing::steadyBlocks)
     {
         seenAt.reserve (40000);
+        forgottenAt.reserve (1000);
         setTiming (timing);
         prepareToPlay (48000.0, maximumBlockSize);
     }
 
     const juce::String getName() const override { return "Loopback"; }
+    bool isBusesLayoutSupported (const BusesLayout&) const override { return true; }
     Document& getDocument() override { return document; }
     void prepareFixedBlocks (float) override {}
 
@@ -29,8 +31,10 @@ struct Loopback final : common::RepackingAudioProcessor
         position += kiv::blockSize;
     }
 
+    void forgetFixedBlocks() noexcept override { forgottenAt.push_back (position); }
+
     /** Plays the next stretch of the samples 1, 2, 3 and so on. */
-    Samples play (int length, juce::MidiBuffer& midi)
+    Samples play (int length, juce::MidiBuffer& midi, bool bypassed = false)
     {
         juce::AudioBuffer<float> buffer (2, length);
         std::generate_n (buffer.getWritePointer (1), length, [&] { return ++counter; });
@@ -38,20 +42,24 @@ struct Loopback final : common::RepackingAudioProcessor
         midi.ensureSize (2048);
         {
             const AllocationGuard guard;
-            processBlock (buffer, midi);
+
+            if (bypassed)
+                processBlockBypassed (buffer, midi);
+            else
+                processBlock (buffer, midi);
         }
         return { buffer.getReadPointer (1), buffer.getReadPointer (1) + length };
     }
 
-    Samples play (int length)
+    Samples play (int length, bool bypassed = false)
     {
         juce::MidiBuffer midi;
-        return play (length, midi);
+        return play (length, midi, bypassed);
     }
 
     Globals globals;
     Document document { *this, globals, "loopback", {}, {} };
-    std::vector<int> seenAt;
+    std::vector<int> seenAt, forgottenAt;
     int position = 0;
     float counter = 0.0f;
 };
@@ -141,17 +149,16 @@ TEST (Repacking, LosesAndReordersNothingWithEmptyVaryingAndOversizedBlocks)
     }
 }
 
-TEST (Repacking, AfterAResetAReleaseOrABypassedBlockNothingFromBeforeComesOut)
+TEST (Repacking, AfterAResetOrAReleaseNothingFromBeforeComesOutAndTheFixedBlocksForgetTheirSound)
 {
     const std::vector<std::pair<const char*, std::function<void (Loopback&)>>> pauses {
         { "reset", [] (Loopback& loopback) { loopback.reset(); } },
         { "release", [] (Loopback& loopback) { loopback.releaseResources(); } },
-        { "bypassed block",
+        { "release in a bypass",
           [] (Loopback& loopback)
           {
-              juce::AudioBuffer<float> buffer (2, 100);
-              juce::MidiBuffer midi;
-              loopback.processBlockBypassed (buffer, midi);
+              loopback.play (100, true);
+              loopback.releaseResources();
           } },
     };
 
@@ -174,7 +181,56 @@ TEST (Repacking, AfterAResetAReleaseOrABypassedBlockNothingFromBeforeComesOut)
 
         EXPECT_EQ (output, delayedCount (200)) << name;
         EXPECT_THAT (loopback.seenAt, testing::IsEmpty()) << name;
+        EXPECT_THAT (loopback.forgottenAt, testing::ElementsAre (0, 64)) << name;
     }
+}
+
+TEST (Repacking, ABypassDelaysTheInputAsTheEngineWouldAndHandsBackWithoutAGap)
+{
+    for (const auto maximum : { 1, 40, 64, 512 })
+    {
+        Loopback loopback (maximum, Loopback::Timing::anyBlocks);
+        juce::Random random (maximum);
+        Samples output;
+        std::vector<int> endsAt;
+        auto bypassed = false;
+
+        for (auto call = 0; call < 300; ++call)
+        {
+            // The stream starts unbypassed, so that its first forgetting is that of the prepare alone.
+            const auto switches = call > 0 && random.nextInt (3) == 0;
+            const auto wasBypassed = std::exchange (bypassed, switches ? ! bypassed : bypassed);
+
+            if (wasBypassed && ! bypassed)
+                endsAt.push_back (loopback.position);
+
+            const auto played = loopback.play (random.nextInt (maximum + 1), bypassed);
+            output.insert (output.end(), played.begin(), played.end());
+        }
+
+        EXPECT_EQ (output, delayedCount (static_cast<int> (output.size()))) << maximum;
+
+        // Once when it is prepared, and when each bypass ends.
+        endsAt.insert (endsAt.begin(), 0);
+        EXPECT_EQ (loopback.forgottenAt, endsAt) << maximum;
+    }
+}
+
+TEST (Repacking, ABypassSpreadsTheInputsOverTheOutputsAsTheChainDoes)
+{
+    Loopback loopback (64, Loopback::Timing::anyBlocks);
+    ASSERT_TRUE (loopback.setBusesLayout ({ { juce::AudioChannelSet::mono() }, { juce::AudioChannelSet::stereo() } }));
+    loopback.prepareToPlay (48000.0, 64);
+
+    juce::AudioBuffer<float> buffer (2, 300);
+    std::iota (buffer.getWritePointer (0), buffer.getWritePointer (0) + 300, 1.0f);
+    juce::FloatVectorOperations::fill (buffer.getWritePointer (1), 0.5f, 300);
+    juce::MidiBuffer midi;
+    loopback.processBlockBypassed (buffer, midi);
+
+    for (const auto channel : { 0, 1 })
+        EXPECT_EQ (Samples (buffer.getReadPointer (channel), buffer.getReadPointer (channel) + 300), delayedCount (300))
+            << channel;
 }
 
 TEST (Repacking, MidiKeepsItsPlaceInTheStreamAndOnlyControlMessagesPass)

@@ -6,6 +6,8 @@
 #include "support/Products.h"
 #include "support/Rig.h"
 #include "support/Subprocess.h"
+#include "units/gain/Description.h"
+#include "units/time/Description.h"
 
 #include <gtest/gtest.h>
 #include <pluginterfaces/vst/ivstaudioprocessor.h>
@@ -71,6 +73,13 @@ struct Vst3 : testing::Test
         return **std::ranges::find_if (parameters, [&] (auto* parameter) { return parameter->getName (99) == name; });
     }
 
+    /** What the plug-in's own interfaces call the parameter. */
+    Steinberg::Vst::ParamID getParameterId (const juce::String& name) const
+    {
+        const auto& parameter = dynamic_cast<juce::HostedAudioProcessorParameter&> (getParameter (name));
+        return static_cast<Steinberg::Vst::ParamID> (parameter.getParameterID().getLargeIntValue());
+    }
+
     juce::VST3PluginFormat format;
     juce::OwnedArray<juce::PluginDescription> types;
     std::unique_ptr<juce::AudioPluginInstance> instance;
@@ -90,6 +99,12 @@ TEST_F (Vst3, IsAStereoEffectThatTakesMidi)
 namespace
 {
 constexpr int latency = 63;
+
+#if JUCE_DEBUG
+constexpr bool frameworkLogsAssertions = true;
+#else
+constexpr bool frameworkLogsAssertions = false;
+#endif
 
 Samples delayedByLatency (const Samples& input)
 {
@@ -256,6 +271,94 @@ vst::IAudioProcessor* getVst3Processor (juce::AudioPluginInstance& instance)
 
     return processor;
 }
+
+/** A host that drives the plug-in through its own interfaces: it announces its maximum itself, may hand over buses
+    with other channel counts than the plug-in's, and changes a parameter at a sample of a call.
+*/
+struct Vst3Host
+{
+    struct Change
+    {
+        vst::ParamID parameter;
+        Steinberg::int32 offset;
+        double value;
+    };
+
+    explicit Vst3Host (juce::AudioPluginInstance& plugin)
+    {
+        struct : juce::ExtensionsVisitor
+        {
+            void visitVST3Client (const VST3Client& client) override { found = client.getIComponentPtr(); }
+            vst::IComponent* found = nullptr;
+        } visitor;
+
+        plugin.getExtensions (visitor);
+        component = visitor.found;
+        processor = getVst3Processor (plugin);
+    }
+
+    ~Vst3Host()
+    {
+        if (processor != nullptr)
+            processor->release();
+    }
+
+    void start (int announcedMaximum)
+    {
+        vst::ProcessSetup setup { vst::kRealtime, vst::kSample32, announcedMaximum, sampleRate };
+        processor->setupProcessing (setup);
+        component->activateBus (vst::kAudio, vst::kInput, 0, true);
+        component->activateBus (vst::kAudio, vst::kOutput, 0, true);
+        component->setActive (true);
+        processor->setProcessing (true);
+    }
+
+    /** One call with the same input on every input channel; gives back every output channel. */
+    Audio play (SampleSpan input, std::optional<Change> change = {}, int numInputs = 2, int numOutputs = 2)
+    {
+        Audio inputs (static_cast<size_t> (numInputs), Samples (input.begin(), input.end()));
+        Audio outputs (static_cast<size_t> (numOutputs), Samples (input.size(), 0.5f));
+        std::vector<float*> inputPointers, outputPointers;
+        std::ranges::transform (inputs, std::back_inserter (inputPointers),
+                                [] (auto& channel) { return channel.data(); });
+        std::ranges::transform (outputs, std::back_inserter (outputPointers),
+                                [] (auto& channel) { return channel.data(); });
+
+        vst::AudioBusBuffers inputBus, outputBus;
+        inputBus.numChannels = numInputs;
+        inputBus.channelBuffers32 = inputPointers.data();
+        outputBus.numChannels = numOutputs;
+        outputBus.channelBuffers32 = outputPointers.data();
+
+        std::optional<OneParameterChanges> changes;
+
+        if (change)
+            changes.emplace (change->parameter, std::vector { std::pair { change->offset, change->value } });
+
+        vst::ProcessData call;
+        call.processMode = vst::kRealtime;
+        call.symbolicSampleSize = vst::kSample32;
+        call.numSamples = static_cast<Steinberg::int32> (input.size());
+        call.numInputs = call.numOutputs = 1;
+        call.inputs = &inputBus;
+        call.outputs = &outputBus;
+        call.inputParameterChanges = changes ? &*changes : nullptr;
+
+        std::optional<AllocationGuard> guard;
+
+        if (guardsAllocations)
+            guard.emplace();
+
+        const auto result = processor->process (call);
+        guard.reset();
+        EXPECT_EQ (result, Steinberg::kResultTrue);
+        return outputs;
+    }
+
+    vst::IComponent* component = nullptr;
+    vst::IAudioProcessor* processor = nullptr;
+    bool guardsAllocations = false;
+};
 } // namespace
 
 TEST_F (Vst3, ALongBlockTakesEachParameterChangeInTheSliceWhereItFalls)
@@ -307,17 +410,202 @@ TEST_F (Vst3, WhenProcessingStopsAndStartsAgainNothingFromBeforeComesOut)
     EXPECT_EQ (playInBlocks (*instance, after, { 100, 2048 }), delayedByLatency (after));
 }
 
-TEST_F (Vst3, TheBypassCoversAllOfALongBlockAndLeavesNothingFromBeforeIt)
+TEST_F (Vst3, TheBypassKeepsTheLatencyAndGoesOnWithoutAGapWhereverTheHostSwitchesIt)
 {
-    prepare (*instance, 512);
-    const Samples before (input.begin(), input.begin() + 2048), after (input.begin() + 2048, input.begin() + 4096);
-    playInBlocks (*instance, before, { 300 });
+    constexpr int maximum = 512;
+    Rig author;
+    author.addUnit (gain::ids::type, { { gain::ids::gain, -12.0f } });
 
-    getParameter ("Global bypass").setValue (1.0f);
-    EXPECT_EQ (playInBlocks (*instance, before, { 2048 }), before);
+    for (const auto withUnit : { false, true })
+    {
+        instance = createInstance();
 
-    getParameter ("Global bypass").setValue (0.0f);
-    EXPECT_EQ (playInBlocks (*instance, after, { 100, 2048 }), delayedByLatency (after));
+        if (withUnit)
+            setPluginState (common::encodePatch (author.processor.getState()));
+
+        const auto bypassId = getParameterId ("Global bypass");
+
+        Vst3Host host (*instance);
+        host.start (maximum);
+
+        // A call takes the host's last change from its start, or, in slices of the maximum, from the slice where the
+        // change falls.
+        juce::Random random (withUnit ? 2 : 1);
+        Samples output;
+        std::vector<bool> isBypassed;
+        auto bypass = false;
+
+        while (output.size() < 20000)
+        {
+            const auto size = random.nextInt (random.nextInt (5) == 0 ? 3 * maximum : maximum + 1);
+            const SampleSpan call (input.data() + output.size(), static_cast<size_t> (size));
+            std::optional<Vst3Host::Change> change;
+            auto changeAt = 0;
+
+            if (random.nextInt (3) == 0)
+            {
+                bypass = ! bypass;
+                change = Vst3Host::Change { bypassId, random.nextInt (std::max (size, 1)), bypass ? 1.0 : 0.0 };
+                changeAt = size > maximum ? change->offset / maximum * maximum : 0;
+            }
+
+            const auto played = host.play (call, change)[0];
+            output.insert (output.end(), played.begin(), played.end());
+
+            for (auto sample = 0; sample < size; ++sample)
+                isBypassed.push_back (sample < changeAt ? ! bypass : bypass);
+        }
+
+        const auto expected = delayedByLatency (Samples (input.begin(), input.begin() + std::ssize (output)));
+
+        if (! withUnit)
+        {
+            EXPECT_EQ (output, expected);
+            continue;
+        }
+
+        // Until the engine's output is due after a bypass, what the bypass held back comes out.
+        auto numDry = 0, numWrong = 0, numProcessed = 0;
+
+        for (size_t sample = 0, sinceBypass = latency + 1; sample < output.size(); ++sample)
+        {
+            sinceBypass = isBypassed[sample] ? 0 : sinceBypass + 1;
+
+            if (sinceBypass <= latency)
+            {
+                ++numDry;
+                numWrong += output[sample] != expected[sample] ? 1 : 0;
+            }
+            else
+                numProcessed += output[sample] != expected[sample] ? 1 : 0;
+        }
+
+        EXPECT_EQ (numWrong, 0) << "of " << numDry;
+        EXPECT_GT (numDry, 5000);
+        EXPECT_GT (numProcessed, 5000);
+    }
+}
+
+TEST_F (Vst3, AHostThatAnnouncesNoMaximumMayHandOverCallsOfAnyLength)
+{
+    Vst3Host host (*instance);
+    host.start (0);
+
+    auto sizes = randomSizesUpTo (4096);
+    sizes.insert (sizes.begin(), { 512, 0, 1, 1024, 4096, 1025 });
+    Samples output;
+
+    for (size_t call = 0; output.size() + 4096 <= input.size() && call < sizes.size(); ++call)
+    {
+        const auto played =
+            host.play (SampleSpan (input).subspan (output.size(), static_cast<size_t> (sizes[call])))[0];
+        output.insert (output.end(), played.begin(), played.end());
+    }
+
+    EXPECT_EQ (output, delayedByLatency (Samples (input.begin(), input.begin() + std::ssize (output))));
+}
+
+TEST_F (Vst3, LongCallsAllocateNothingWhateverChannelsTheHostsBusesCarry)
+{
+    Vst3Host host (*instance);
+    host.start (512);
+
+    // More input channels than the plug-in's are left unheard; more output channels are a layout that the framework
+    // refuses, and silences.
+    for (const auto& [numInputs, numOutputs] : { std::pair { 2, 2 }, { 5, 2 }, { 2, 5 } })
+    {
+        // Where the framework has assertions, it logs one for a layout unlike the plug-in's, and the log allocates.
+        host.guardsAllocations = ! frameworkLogsAssertions || numInputs + numOutputs == 4;
+
+        for (const auto size : { 2048, 1537 })
+        {
+            const auto outputs =
+                host.play (SampleSpan (input).first (static_cast<size_t> (size)), {}, numInputs, numOutputs);
+
+            for (const auto& channel : outputs)
+            {
+                if (numOutputs > 2)
+                    EXPECT_EQ (peak (channel), 0.0f) << numInputs << " in, " << numOutputs << " out, " << size;
+                else
+                    EXPECT_GT (rms (channel), 0.1f) << numInputs << " in, " << numOutputs << " out, " << size;
+            }
+        }
+    }
+}
+
+TEST_F (Vst3, AfterEveryKindOfPauseNothingFromBeforeComesOutOfTheUnits)
+{
+    Rig author;
+    author.addUnit (time::ids::type, { { time::ids::mix, 1.0f },
+                                       { time::ids::active[0], 1.0f },
+                                       { time::ids::delay[0], 0.1f },
+                                       { time::ids::cutoff[0], 84.0f },
+                                       { time::ids::feedback, 0.9f } });
+    author.addUnit (gain::ids::type, { { gain::ids::gain, -6.0f }, { gain::ids::distance, 0.8f } });
+    const auto patch = common::encodePatch (author.processor.getState());
+    const Samples silence (512, 0.0f);
+
+    // Each gives the change, if any, with which the host goes on after the pause.
+    using Pause = std::function<std::optional<Vst3Host::Change> (Vst3Host&, vst::ParamID bypass)>;
+    const std::vector<std::pair<const char*, Pause>> pauses {
+        { "setProcessing",
+          [] (Vst3Host& host, vst::ParamID)
+          {
+              host.processor->setProcessing (false);
+              host.processor->setProcessing (true);
+              return std::nullopt;
+          } },
+        { "setActive",
+          [] (Vst3Host& host, vst::ParamID)
+          {
+              host.component->setActive (false);
+              host.component->setActive (true);
+              return std::nullopt;
+          } },
+        { "release",
+          [this] (Vst3Host&, vst::ParamID)
+          {
+              instance->releaseResources();
+              instance->prepareToPlay (sampleRate, 512);
+              return std::nullopt;
+          } },
+        { "global bypass",
+          [&] (Vst3Host& host, vst::ParamID bypass)
+          {
+              host.play (silence, Vst3Host::Change { bypass, 100, 1.0 });
+              host.play (silence);
+              return Vst3Host::Change { bypass, 0, 0.0 };
+          } },
+    };
+
+    for (const auto& [name, pause] : pauses)
+    {
+        instance = createInstance();
+        setPluginState (patch);
+        const auto bypassId = getParameterId ("Global bypass");
+
+        Vst3Host host (*instance);
+        host.start (512);
+
+        for (size_t start = 0; start + 512 <= input.size(); start += 512)
+            host.play (SampleSpan (input).subspan (start, 512));
+
+        EXPECT_GT (peak (host.play (silence)[0]), 0.01f) << name << ": the units ring";
+
+        auto resume = pause (host, bypassId);
+        auto numFromBefore = 0;
+        auto loudest = 0.0f;
+
+        for (int call = 0; call < 100; ++call)
+            for (const auto& channel : host.play (silence, std::exchange (resume, std::nullopt)))
+            {
+                numFromBefore +=
+                    static_cast<int> (std::ranges::count_if (channel, [] (float sample) { return sample != 0.0f; }));
+                loudest = std::max (loudest, peak (channel));
+            }
+
+        EXPECT_EQ (numFromBefore, 0) << name << ", as loud as " << loudest;
+    }
 }
 
 TEST_F (Vst3, BlocksOfVaryingSizeLoseAndReorderNothing)

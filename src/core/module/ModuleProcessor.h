@@ -21,6 +21,11 @@ struct ModuleProcessor : Nocopy
     /** The unit leaves bypass. Audio thread. */
     virtual void reset() {}
 
+    /** The host broke the stream off: nothing that the processor holds of the sound before may come out after, as
+        from a processor just made. Parameters and sources keep their state. Audio thread.
+    */
+    virtual void clearAudio() { reset(); }
+
     /** The processor was just made and installed. */
     virtual void prepared() {}
 

@@ -24,4 +24,10 @@ void Allpass::process (Block& block) noexcept
         position = position + count == loop.size() ? 0 : position + count;
     }
 }
+
+void Allpass::clear() noexcept
+{
+    std::ranges::fill (loop, 0.0f);
+    position = 0;
+}
 } // namespace kiv::gain

@@ -10,6 +10,7 @@ struct Allpass
     explicit Allpass (float lengthSamples) : loop (static_cast<size_t> (lengthSamples) + 1) {}
 
     void process (Block& block) noexcept;
+    void clear() noexcept;
 
 private:
     static constexpr float gain = 0.6f;

@@ -63,6 +63,15 @@ void ChannelState::process (Block& block) noexcept
         ramp->finishBlock();
 }
 
+void ChannelState::clear() noexcept
+{
+    ring.clear();
+    firstAllpass.clear();
+    secondAllpass.clear();
+    previousReverb = {};
+    directLowpass = reflectionLowpass = dcLastOutput = 0.0f;
+}
+
 void ChannelState::readParameters() noexcept
 {
     const auto controlRate = settings.getControlRate();

@@ -16,6 +16,9 @@ struct ChannelState
 
     void process (Block& block) noexcept;
 
+    /** Forgets the sound: the ring, the filters and the reverberation start from silence. */
+    void clear() noexcept;
+
 private:
     void readParameters() noexcept;
     float getMuffleCoefficient (float loudness, float muffle) const noexcept;

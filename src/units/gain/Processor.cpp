@@ -13,4 +13,10 @@ void Processor::process (IOBlocks buffers, juce::MidiBuffer&)
     for (size_t channel = 0; channel < std::min (channels.size(), buffers.inputs.size()); ++channel)
         channels[channel].process (buffers.inputs[channel]);
 }
+
+void Processor::clearAudio()
+{
+    for (auto& channel : channels)
+        channel.clear();
+}
 } // namespace kiv::gain

@@ -14,6 +14,9 @@ struct Processor final : ModuleProcessor
 
     void process (IOBlocks buffers, juce::MidiBuffer& midi) override;
 
+    /** Only a break in the stream clears the rings and filters: a bypass leaves them as they were. */
+    void clearAudio() override;
+
     Document& document;
 
 private:

@@ -45,7 +45,18 @@ Delay::Delay (const ProcessorSettings& settings, Document& document)
 void Delay::clear()
 {
     const juce::SpinLock::ScopedLockType lock (processingLock);
+    emptyTape();
+    scopes.clear();
+}
 
+void Delay::clearTape() noexcept
+{
+    if (const juce::SpinLock::ScopedTryLockType lock (processingLock); lock.isLocked())
+        emptyTape();
+}
+
+void Delay::emptyTape() noexcept
+{
     for (auto& line : lines)
         line.clear();
 
@@ -54,7 +65,6 @@ void Delay::clear()
         tap.clearFilters();
 
     clearChannels (feedback);
-    scopes.clear();
     requestResync();
 }
 

@@ -32,10 +32,16 @@ protected:
     /** Fades the coming input in over the end of what the tape holds, so that a gap in the recording does not click. */
     void requestResync() noexcept { resyncRequested = true; }
 
+    /** Empties the tape, the filters and the feedback, as clear does, unless clear is at work at that moment. The
+        waveform stays, for it is only shown.
+    */
+    void clearTape() noexcept;
+
 private:
     TapeMotion record (std::span<const Block> inputs) noexcept;
     void play (const TapeMotion&, std::span<Block> outputs) noexcept;
     void limitFeedback (float gain) noexcept;
+    void emptyTape() noexcept;
 
     const int guardLength;
     const float controlRate;

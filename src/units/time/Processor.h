@@ -12,6 +12,7 @@ struct Processor final : ModuleProcessor, Delay
 
     void process (IOBlocks, juce::MidiBuffer&) override;
     void reset() override { requestResync(); }
+    void clearAudio() override { clearTape(); }
 
     Document& document;
 
