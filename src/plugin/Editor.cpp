@@ -13,7 +13,6 @@ namespace
 constexpr auto windowStateKey = "windowState-plugin";
 constexpr int noSize = -1;
 constexpr juce::uint8 bypassShadeAlpha = 0x99;
-constexpr int growCheckIntervalMs = 20;
 
 /** Empty unless the text holds a position and a size. */
 juce::Rectangle<int> parseStoredSize (const juce::String& windowState)
@@ -87,7 +86,7 @@ void Editor::takeInitialSize()
     {
         sizeOnceShown = getBounds();
         setSize (editorSize::minimumWidth, editorSize::minimumHeight);
-        growOnceShown.startTimer (growCheckIntervalMs);
+        growOnceShown.start();
     }
 }
 
@@ -96,7 +95,7 @@ void Editor::growIfShown()
     if (! isShowing() || ! sizeOnceShown)
         return;
 
-    growOnceShown.stopTimer();
+    growOnceShown.stop();
     const auto size = *std::exchange (sizeOnceShown, std::nullopt);
     setSize (size.getWidth(), size.getHeight());
 }

@@ -7,6 +7,7 @@
 #include "editor/shell/WindowLook.h"
 #include "plugin/KeyboardClaim.h"
 #include "plugin/StatusBarComponent.h"
+#include "plugin/TimerWhileShown.h"
 #include "plugin/TitleWithProcessorInfo.h"
 #include "widgets/layout/Opaque.h"
 
@@ -30,6 +31,8 @@ struct Editor final : private kiv::common::WindowLook,
     void childBoundsChanged (juce::Component* child) override;
 
 private:
+    static constexpr int growCheckIntervalMs = 20;
+
     void takeInitialSize();
     void growIfShown();
     void placeErrorPanel();
@@ -58,6 +61,6 @@ private:
 
     bool patchKeepsSize = false;
     std::optional<juce::Rectangle<int>> loadedSize, sizeOnceShown;
-    juce::TimedCallback growOnceShown { [this] { growIfShown(); } };
+    TimerWhileShown growOnceShown { *this, growCheckIntervalMs, [this] { growIfShown(); } };
 };
 } // namespace plugin

@@ -4,7 +4,6 @@ namespace plugin
 {
 namespace
 {
-constexpr int requestIntervalMs = 50;
 constexpr int requestsPerClaim = 40;
 } // namespace
 
@@ -19,7 +18,7 @@ KeyboardClaim::~KeyboardClaim() { editor.removeMouseListener (this); }
 void KeyboardClaim::claim()
 {
     requestsLeft = requestsPerClaim;
-    startTimer (requestIntervalMs);
+    requests.start();
 }
 
 juce::Component& KeyboardClaim::getWhatTakesTheKeys() const
@@ -31,20 +30,21 @@ juce::Component& KeyboardClaim::getWhatTakesTheKeys() const
     return editor;
 }
 
-void KeyboardClaim::timerCallback()
+void KeyboardClaim::request()
 {
-    // The requests are counted from the moment the host shows the editor, however long after building it.
+    // The requests run only while the editor is showing, so they count from the moment the host shows it.
     auto* window = editor.getPeer();
 
-    if (! editor.isShowing() || window == nullptr)
+    if (window == nullptr)
         return;
 
     auto& keysTarget = getWhatTakesTheKeys();
     const auto hasKeyboard = window->isFocused() && keysTarget.hasKeyboardFocus (true);
 
-    if (hasKeyboard || --requestsLeft <= 0)
+    // A request always wins, so none is made while the user types in another program.
+    if (hasKeyboard || --requestsLeft <= 0 || foregroundWatch.isAnotherProcessInFront())
     {
-        stopTimer();
+        requests.stop();
         return;
     }
 

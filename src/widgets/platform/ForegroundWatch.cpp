@@ -22,9 +22,14 @@ struct ForegroundWatch::Native
         if (xcb_connection_has_error (connection.get()) != 0)
             return false;
 
-        const auto root = xcb_setup_roots_iterator (xcb_get_setup (connection.get())).data->root;
-        const auto window = readProperty (root, "_NET_ACTIVE_WINDOW");
-        const auto process = window != 0 ? readProperty (window, "_NET_WM_PID") : 0;
+        // The keyboard tells first: without a window manager, or with one that lets a program take the keyboard
+        // without making its window the active one, that is where the keys go.
+        auto process = findKeyboardOwner();
+
+        if (process == 0)
+            if (const auto window = readProperty (getRoot(), "_NET_ACTIVE_WINDOW"); window != 0)
+                process = readProperty (window, "_NET_WM_PID");
+
         return process != 0 && process != static_cast<uint32_t> (getpid());
     }
 
@@ -36,6 +41,33 @@ private:
 
     template <typename Type>
     using Reply = std::unique_ptr<Type, Free>;
+
+    xcb_window_t getRoot() const { return xcb_setup_roots_iterator (xcb_get_setup (connection.get())).data->root; }
+
+    /** The process of the window that has the keyboard, as that window or the nearest of its ancestors that tells
+        says; zero when none tells. An embedded window tells nothing, and the host's window around it does. */
+    uint32_t findKeyboardOwner() const
+    {
+        constexpr int deepestNesting = 64;
+
+        auto* server = connection.get();
+        const Reply<xcb_get_input_focus_reply_t> focus (
+            xcb_get_input_focus_reply (server, xcb_get_input_focus (server), nullptr));
+        auto window = focus != nullptr ? focus->focus : static_cast<xcb_window_t> (XCB_NONE);
+
+        for (int depth = 0; depth < deepestNesting && window > XCB_INPUT_FOCUS_POINTER_ROOT && window != getRoot();
+             ++depth)
+        {
+            if (const auto process = readProperty (window, "_NET_WM_PID"); process != 0)
+                return process;
+
+            const Reply<xcb_query_tree_reply_t> tree (
+                xcb_query_tree_reply (server, xcb_query_tree (server, window), nullptr));
+            window = tree != nullptr ? tree->parent : static_cast<xcb_window_t> (XCB_NONE);
+        }
+
+        return 0;
+    }
 
     /** Zero when the window has no such property. */
     uint32_t readProperty (xcb_window_t window, std::string_view name) const

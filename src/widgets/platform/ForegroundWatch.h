@@ -4,7 +4,7 @@
 
 namespace kiv
 {
-/** Asks the window system which process owns the frontmost window. Message thread only. */
+/** Asks the window system which process has the keyboard, or else owns the frontmost window. Message thread only. */
 struct ForegroundWatch
 {
     ForegroundWatch();
