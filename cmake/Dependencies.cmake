@@ -26,6 +26,9 @@ else()
     set(juceFolder "${juce_SOURCE_DIR}")
 endif()
 
+# The source as it came, for the test host that stands for hosts built on the framework elsewhere.
+set(KIV_STOCK_JUCE_FOLDER "${juceFolder}")
+
 include(cmake/JucePatches.cmake)
 kiv_patch_juce("${juceFolder}" juceFolder)
 

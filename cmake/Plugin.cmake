@@ -29,6 +29,9 @@ set(KIV_VST3_BUNDLE "$<GENEX_EVAL:${KIV_VST3_BUNDLE}>")
 if(LINUX)
     # Only the VST3 entry points are exported; FFTW's symbols in particular stay inside.
     target_link_options(kiv_plugin_VST3 PRIVATE LINKER:--exclude-libs,ALL)
+    # The module stays loaded once a host has loaded it, so that the reference that it keeps to the host's run loop
+    # (cmake/patches/juce-vst3-run-loop-kept.patch) is taken once in a process, and a leak checker still finds it.
+    target_link_options(kiv_plugin_VST3 PRIVATE LINKER:-z,nodelete)
 endif()
 
 if(KIV_SANITIZERS)

@@ -4,6 +4,8 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
 file(GLOB_RECURSE testSources CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}" tests/*.cpp)
+# The test host has a framework of its own (cmake/StockHost.cmake).
+list(FILTER testSources EXCLUDE REGEX "^tests/stock-host/")
 file(GLOB_RECURSE benchSources CONFIGURE_DEPENDS bench/*.cpp)
 
 # Whatever in tests/ is not a test is support, which the benchmarks may use too.
@@ -58,4 +60,8 @@ if(KIV_VALIDATE_VST3 AND KIV_ON_DEBIAN)
     add_test(NAME Vst3Validator COMMAND ${testLauncher} "${validator}" -e "${KIV_VST3_BUNDLE}")
     set_tests_properties(Vst3Validator PROPERTIES
         ENVIRONMENT "HOME=${validatorHome};XDG_CONFIG_HOME=${validatorHome}/.config")
+endif()
+
+if(KIV_VALIDATE_VST3 AND LINUX)
+    include(cmake/StockHost.cmake)
 endif()
