@@ -42,7 +42,7 @@ void KeyboardClaim::request()
     const auto hasKeyboard = window->isFocused() && keysTarget.hasKeyboardFocus (true);
 
     // A request always wins, so none is made while the user types in another program.
-    if (hasKeyboard || --requestsLeft <= 0 || foregroundWatch.isAnotherProcessInFront())
+    if (hasKeyboard || --requestsLeft <= 0 || foregroundWatch.hasAnotherProcessTheKeyboard())
     {
         requests.stop();
         return;

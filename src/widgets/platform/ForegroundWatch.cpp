@@ -22,15 +22,18 @@ struct ForegroundWatch::Native
         if (xcb_connection_has_error (connection.get()) != 0)
             return false;
 
-        // The keyboard tells first: without a window manager, or with one that lets a program take the keyboard
-        // without making its window the active one, that is where the keys go.
-        auto process = findKeyboardOwner();
+        return isAnother (findFrontOwner());
+    }
 
-        if (process == 0)
-            if (const auto window = readProperty (getRoot(), "_NET_ACTIVE_WINDOW"); window != 0)
-                process = readProperty (window, "_NET_WM_PID");
+    bool hasAnotherProcessTheKeyboard() const
+    {
+        if (xcb_connection_has_error (connection.get()) != 0)
+            return false;
 
-        return process != 0 && process != static_cast<uint32_t> (getpid());
+        // Without a window manager, or with one that lets a program take the keyboard without making its window the
+        // active one, the keys go elsewhere than to the frontmost window.
+        const auto process = findKeyboardOwner();
+        return isAnother (process != 0 ? process : findFrontOwner());
     }
 
 private:
@@ -42,7 +45,16 @@ private:
     template <typename Type>
     using Reply = std::unique_ptr<Type, Free>;
 
+    static bool isAnother (uint32_t process) { return process != 0 && process != static_cast<uint32_t> (getpid()); }
+
     xcb_window_t getRoot() const { return xcb_setup_roots_iterator (xcb_get_setup (connection.get())).data->root; }
+
+    /** The process of the active window, as the window manager tells; zero when it does not. */
+    uint32_t findFrontOwner() const
+    {
+        const auto window = readProperty (getRoot(), "_NET_ACTIVE_WINDOW");
+        return window != 0 ? readProperty (window, "_NET_WM_PID") : 0;
+    }
 
     /** The process of the window that has the keyboard, as that window or the nearest of its ancestors that tells
         says; zero when none tells. An embedded window tells nothing, and the host's window around it does. */
@@ -102,11 +114,15 @@ struct ForegroundWatch::Native
 
         return process != 0 && process != GetCurrentProcessId();
     }
+
+    // The foreground window is the one that takes the keys.
+    bool hasAnotherProcessTheKeyboard() const { return isAnotherProcessInFront(); }
 };
 #else
 struct ForegroundWatch::Native
 {
     bool isAnotherProcessInFront() const { return ! juce::Process::isForegroundProcess(); }
+    bool hasAnotherProcessTheKeyboard() const { return isAnotherProcessInFront(); }
 };
 #endif
 
@@ -115,4 +131,6 @@ ForegroundWatch::ForegroundWatch() : native (std::make_unique<Native>()) {}
 ForegroundWatch::~ForegroundWatch() = default;
 
 bool ForegroundWatch::isAnotherProcessInFront() const { return native->isAnotherProcessInFront(); }
+
+bool ForegroundWatch::hasAnotherProcessTheKeyboard() const { return native->hasAnotherProcessTheKeyboard(); }
 } // namespace kiv

@@ -4,7 +4,7 @@
 
 namespace kiv
 {
-/** Asks the window system which process has the keyboard, or else owns the frontmost window. Message thread only. */
+/** Asks the window system which process owns the frontmost window, or has the keyboard. Message thread only. */
 struct ForegroundWatch
 {
     ForegroundWatch();
@@ -12,6 +12,10 @@ struct ForegroundWatch
 
     /** False also when there is no such window, or its owner is unknown. */
     bool isAnotherProcessInFront() const;
+
+    /** The same for the window that takes the keys, where the window system tells which one that is, and otherwise
+        for the frontmost window. */
+    bool hasAnotherProcessTheKeyboard() const;
 
 private:
     struct Native;

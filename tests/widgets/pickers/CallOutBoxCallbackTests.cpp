@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#if JUCE_LINUX
+    #include <X11/Xatom.h>
+    #include <X11/Xlib.h>
+    #undef KeyPress
+#endif
+
 namespace kiv::common
 {
 namespace
@@ -55,6 +61,21 @@ TEST_F (CallOutBox, ClosesOnlyWhenAnotherProcessIsKnownToBeInFront)
     };
 
     launch();
+
+    // The keyboard in another program's window is not what is in front: without a window manager nothing is.
+    Display* other = XOpenDisplay (nullptr);
+    const auto keys = XCreateSimpleWindow (other, DefaultRootWindow (other), 0, 0, 50, 50, 0, 0, 0);
+    const long otherProcess = 1;
+    XChangeProperty (other, keys, XInternAtom (other, "_NET_WM_PID", False), XA_CARDINAL, 32, PropModeReplace,
+                     reinterpret_cast<const unsigned char*> (&otherProcess), 1);
+    XMapWindow (other, keys);
+    XSetInputFocus (other, keys, RevertToParent, CurrentTime);
+    XSync (other, False);
+    EXPECT_TRUE (ForegroundWatch().hasAnotherProcessTheKeyboard());
+    EXPECT_FALSE (ForegroundWatch().isAnotherProcessInFront());
+    test::pumpFor (std::chrono::milliseconds (250));
+    EXPECT_NE (box, nullptr);
+    XCloseDisplay (other);
 
     const juce::String closedWindow = "12345";
     setProperty ("-root", "_NET_ACTIVE_WINDOW", closedWindow);
