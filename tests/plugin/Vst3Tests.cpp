@@ -429,6 +429,7 @@ TEST_F (Vst3, TheBypassKeepsTheLatencyAndGoesOnWithoutAGapWhereverTheHostSwitche
 
         Vst3Host host (*instance);
         host.start (maximum);
+        host.guardsAllocations = true;
 
         // A call takes the host's last change from its start, or, in slices of the maximum, from the slice where the
         // change falls.
@@ -618,6 +619,7 @@ TEST_F (Vst3, AfterEveryKindOfPauseNothingFromBeforeComesOutOfTheUnits)
 
             Vst3Host host (*instance);
             host.start (512);
+            host.guardsAllocations = true;
 
             for (size_t start = 0; start + 512 <= input.size(); start += 512)
                 host.play (SampleSpan (input).subspan (start, 512));
