@@ -602,6 +602,15 @@ TEST_F (Vst3, AfterEveryKindOfPauseNothingFromBeforeComesOutOfTheUnits)
               host.play (silence);
               return Vst3Host::Change { bypass, 0, 0.0 };
           } },
+        { "setProcessing while bypassed",
+          [&] (Vst3Host& host, vst::ParamID bypass)
+          {
+              // What the bypass holds back of the input is from before too.
+              host.play (SampleSpan (input).first (512), Vst3Host::Change { bypass, 0, 1.0 });
+              host.processor->setProcessing (false);
+              host.processor->setProcessing (true);
+              return Vst3Host::Change { bypass, 100, 0.0 };
+          } },
     };
 
     for (const auto& [chain, build] : chains)
