@@ -429,7 +429,10 @@ TEST_F (Vst3, TheBypassKeepsTheLatencyAndGoesOnWithoutAGapWhereverTheHostSwitche
 
         Vst3Host host (*instance);
         host.start (maximum);
-        host.guardsAllocations = true;
+
+        // Where the framework has assertions, it logs one for a call of no samples, whose channels are missing, and the
+        // log allocates.
+        host.guardsAllocations = ! frameworkLogsAssertions;
 
         // A call takes the host's last change from its start, or, in slices of the maximum, from the slice where the
         // change falls.
