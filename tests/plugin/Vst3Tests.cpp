@@ -6,7 +6,9 @@
 #include "support/Products.h"
 #include "support/Rig.h"
 #include "support/Subprocess.h"
+#include "units/comb/Description.h"
 #include "units/gain/Description.h"
+#include "units/pitch/Description.h"
 #include "units/time/Description.h"
 
 #include <gtest/gtest.h>
@@ -428,6 +430,10 @@ TEST_F (Vst3, TheBypassKeepsTheLatencyAndGoesOnWithoutAGapWhereverTheHostSwitche
         Vst3Host host (*instance);
         host.start (maximum);
 
+        // Where the framework has assertions, it logs one for a call of no samples, whose channels are missing, and the
+        // log allocates.
+        host.guardsAllocations = ! frameworkLogsAssertions;
+
         // A call takes the host's last change from its start, or, in slices of the maximum, from the slice where the
         // change falls.
         juce::Random random (withUnit ? 2 : 1);
@@ -535,14 +541,37 @@ TEST_F (Vst3, LongCallsAllocateNothingWhateverChannelsTheHostsBusesCarry)
 
 TEST_F (Vst3, AfterEveryKindOfPauseNothingFromBeforeComesOutOfTheUnits)
 {
-    Rig author;
-    author.addUnit (time::ids::type, { { time::ids::mix, 1.0f },
-                                       { time::ids::active[0], 1.0f },
-                                       { time::ids::delay[0], 0.1f },
-                                       { time::ids::cutoff[0], 84.0f },
-                                       { time::ids::feedback, 0.9f } });
-    author.addUnit (gain::ids::type, { { gain::ids::gain, -6.0f }, { gain::ids::distance, 0.8f } });
-    const auto patch = common::encodePatch (author.processor.getState());
+    // Each chain holds sound of its own after the input stops: a delay's feedback and a room, a comb's tail, a pitch
+    // shifter's recording.
+    const std::vector<std::pair<const char*, std::function<void (Rig&)>>> chains {
+        { "delay and gain",
+          [] (Rig& author)
+          {
+              author.addUnit (time::ids::type, { { time::ids::mix, 1.0f },
+                                                 { time::ids::active[0], 1.0f },
+                                                 { time::ids::delay[0], 0.1f },
+                                                 { time::ids::cutoff[0], 84.0f },
+                                                 { time::ids::feedback, 0.9f } });
+              author.addUnit (gain::ids::type, { { gain::ids::gain, -6.0f }, { gain::ids::distance, 0.8f } });
+          } },
+        { "comb",
+          [] (Rig& author)
+          {
+              author.addUnit (comb::ids::type, { { comb::ids::mix, 1.0f },
+                                                 { comb::ids::active[0], 1.0f },
+                                                 { comb::ids::pitch[0], 45.0f },
+                                                 { comb::ids::decay[0], 10.0f } });
+          } },
+        { "pitch",
+          [] (Rig& author)
+          {
+              author.addUnit (pitch::ids::type, { { pitch::ids::mix, 1.0f },
+                                                  { pitch::ids::active[0], 1.0f },
+                                                  { pitch::ids::delay[0], 0.5f },
+                                                  { pitch::ids::feedback, 0.5f } });
+          } },
+    };
+
     const Samples silence (512, 0.0f);
 
     // Each gives the change, if any, with which the host goes on after the pause.
@@ -576,35 +605,53 @@ TEST_F (Vst3, AfterEveryKindOfPauseNothingFromBeforeComesOutOfTheUnits)
               host.play (silence);
               return Vst3Host::Change { bypass, 0, 0.0 };
           } },
+        { "setProcessing while bypassed",
+          [&] (Vst3Host& host, vst::ParamID bypass)
+          {
+              // What the bypass holds back of the input is from before too.
+              host.play (SampleSpan (input).first (512), Vst3Host::Change { bypass, 0, 1.0 });
+              host.processor->setProcessing (false);
+              host.processor->setProcessing (true);
+              return Vst3Host::Change { bypass, 100, 0.0 };
+          } },
     };
 
-    for (const auto& [name, pause] : pauses)
+    for (const auto& [chain, build] : chains)
     {
-        instance = createInstance();
-        setPluginState (patch);
-        const auto bypassId = getParameterId ("Global bypass");
+        Rig author;
+        build (author);
+        const auto patch = common::encodePatch (author.processor.getState());
 
-        Vst3Host host (*instance);
-        host.start (512);
+        for (const auto& [name, pause] : pauses)
+        {
+            SCOPED_TRACE (testing::Message() << chain << ", " << name);
+            instance = createInstance();
+            setPluginState (patch);
+            const auto bypassId = getParameterId ("Global bypass");
 
-        for (size_t start = 0; start + 512 <= input.size(); start += 512)
-            host.play (SampleSpan (input).subspan (start, 512));
+            Vst3Host host (*instance);
+            host.start (512);
+            host.guardsAllocations = true;
 
-        EXPECT_GT (peak (host.play (silence)[0]), 0.01f) << name << ": the units ring";
+            for (size_t start = 0; start + 512 <= input.size(); start += 512)
+                host.play (SampleSpan (input).subspan (start, 512));
 
-        auto resume = pause (host, bypassId);
-        auto numFromBefore = 0;
-        auto loudest = 0.0f;
+            EXPECT_GT (peak (host.play (silence)[0]), 0.01f) << "the units ring";
 
-        for (int call = 0; call < 100; ++call)
-            for (const auto& channel : host.play (silence, std::exchange (resume, std::nullopt)))
-            {
-                numFromBefore +=
-                    static_cast<int> (std::ranges::count_if (channel, [] (float sample) { return sample != 0.0f; }));
-                loudest = std::max (loudest, peak (channel));
-            }
+            auto resume = pause (host, bypassId);
+            auto numFromBefore = 0;
+            auto loudest = 0.0f;
 
-        EXPECT_EQ (numFromBefore, 0) << name << ", as loud as " << loudest;
+            for (int call = 0; call < 100; ++call)
+                for (const auto& channel : host.play (silence, std::exchange (resume, std::nullopt)))
+                {
+                    numFromBefore += static_cast<int> (
+                        std::ranges::count_if (channel, [] (float sample) { return sample != 0.0f; }));
+                    loudest = std::max (loudest, peak (channel));
+                }
+
+            EXPECT_EQ (numFromBefore, 0) << "as loud as " << loudest;
+        }
     }
 }
 

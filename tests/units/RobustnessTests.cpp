@@ -95,6 +95,14 @@ TEST_P (EveryUnit, StaysFiniteAtItsExtremesAndUnderFastModulation)
                                   block >= 100);
             ASSERT_TRUE (trial.playsFinite (1)) << "in modulated block " << block;
         }
+
+        // As when the host breaks the stream off, in the middle of all that.
+        {
+            const AllocationGuard guard;
+            trial.unit.clearAudio();
+        }
+
+        ASSERT_TRUE (trial.playsFinite (16)) << "after forgetting its sound";
     }
 }
 

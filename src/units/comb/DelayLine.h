@@ -3,6 +3,8 @@
 #include "core/dsp/Interpolation.h"
 #include "core/dsp/Ramp.h"
 
+#include <algorithm>
+
 namespace kiv::comb
 {
 /** A ring that can be read while the current block is still being written, for loops shorter than a block. Audio thread
@@ -18,6 +20,9 @@ struct DelayLine
     /** Lines that run together should have different seeds: they then start at different places and do not compete for
      * the cache. */
     DelayLine (float longestDelaySamples, int seed);
+
+    /** Forgets what it holds: every later read gives silence until it is written again. */
+    void clear() noexcept { std::ranges::fill (storage, 0.0f); }
 
     /** Moves on to the next block, which the caller must fill. */
     void beginBlock() noexcept;

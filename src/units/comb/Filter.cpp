@@ -111,4 +111,9 @@ void Filter::publish (std::optional<DisplayValues> values) noexcept
     displayValues.getWriteSlot() = values;
     displayValues.publish();
 }
+void Filter::clearAudio() noexcept
+{
+    for (auto& waveguide : waveguides)
+        waveguide.clear();
+}
 } // namespace kiv::comb

@@ -24,6 +24,9 @@ struct Filter : Nocopy
     void addTasks (std::vector<Waveguide::Task>&, int rank, int numActive, std::span<const Block> inputs,
                    std::span<Block> outputs) noexcept;
 
+    /** Forgets the sound that its waveguides hold, on or off. Audio thread. */
+    void clearAudio() noexcept;
+
     /** What the last block ran with; empty while the filter is off. Message thread. */
     std::optional<DisplayValues> getDisplayValues() const noexcept { return displayValues.read(); }
 

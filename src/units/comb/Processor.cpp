@@ -19,6 +19,12 @@ void Processor::process (IOBlocks buffers, juce::MidiBuffer&)
     mixer.process (buffers, [this] (IOBlocks wet) { renderWet (wet); });
 }
 
+void Processor::clearAudio()
+{
+    for (auto& filter : filters)
+        filter.clearAudio();
+}
+
 void Processor::renderWet (IOBlocks buffers) noexcept
 {
     std::copy_n (buffers.inputs.begin(), std::min (buffers.inputs.size(), inputCopy.size()), inputCopy.begin());

@@ -13,6 +13,9 @@ struct Processor : ModuleProcessor
 
     void process (IOBlocks, juce::MidiBuffer&) override;
 
+    /** A break in the stream empties the tails, which a bypass leaves ringing. */
+    void clearAudio() override;
+
     Document& document;
     std::array<Filter, numFilters> filters;
 

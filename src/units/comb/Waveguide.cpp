@@ -434,4 +434,12 @@ void Waveguide::finishBlock (const Coefficients& targets) noexcept
     tapFraction.finishBlock();
     predelay.finishBlock();
 }
+void Waveguide::clear() noexcept
+{
+    predelayLine.clear();
+    mainLine.clear();
+    allpassLine.clear();
+    inputLowPass = 0.0f;
+    loop = {};
+}
 } // namespace kiv::comb

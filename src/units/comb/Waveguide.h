@@ -33,6 +33,9 @@ struct Waveguide
     /** Runs any number of waveguides for one block, four at a time. */
     static void process (std::span<const Task>) noexcept;
 
+    /** Forgets the sound in its lines, filters and feedback; the ramps of its coefficients stay where they are. */
+    void clear() noexcept;
+
 private:
     template <typename Sample>
     struct LoopState

@@ -23,6 +23,9 @@ struct EnvelopeFollower
     /** Runs any number of followers for one block, four at a time. */
     static void process (std::span<const Task>) noexcept;
 
+    /** Forgets the input that it measured: the envelope starts again from silence. */
+    void clear() noexcept { state = {}; }
+
 private:
     template <typename Sample>
     struct State

@@ -29,6 +29,9 @@ struct Generator : Nocopy
     /** Adds to the outputs. */
     void render (std::span<Block> outputs) noexcept;
 
+    /** Forgets the input that its follower measured; the oscillator and the fade go on as they were. Audio thread. */
+    void clearAudio() noexcept { follower.clear(); }
+
     /** For displays: the follower's gain, and word of its changes. */
     RTValue<float> level;
     Notifier levelNotifier;

@@ -17,6 +17,12 @@ void Processor::process (IOBlocks buffers, juce::MidiBuffer&)
     mixer.process (buffers, [this] (IOBlocks wet) { renderWet (wet); });
 }
 
+void Processor::clearAudio()
+{
+    for (auto& generator : generators)
+        generator.clearAudio();
+}
+
 void Processor::renderWet (IOBlocks buffers) noexcept
 {
     std::array<Generator*, numGenerators> sounding;

@@ -14,6 +14,9 @@ struct Processor : ModuleProcessor
 
     void process (IOBlocks, juce::MidiBuffer&) override;
 
+    /** The followers forget the input before a break in the stream, so that it does not sound in the generators. */
+    void clearAudio() override;
+
     Document& document;
     std::array<Generator, numGenerators> generators;
 

@@ -92,6 +92,24 @@ void PitchShifter::reset() noexcept
     needsResync = true;
 }
 
+void PitchShifter::clearAudio() noexcept
+{
+    grains.stopBoth();
+    input.dropFeedback();
+    scope.clear();
+
+    // The rings are long, so they are swept only when something was recorded into them.
+    if (std::exchange (hasRecorded, false))
+        for (auto& ring : rings)
+            ring.clear();
+
+    // A sliced erasure under way is done too.
+    clearedSlots = 0;
+    clearRequested = false;
+    samplesToNextGrain = 0;
+    needsResync = true;
+}
+
 void PitchShifter::record (std::span<const Block> inputs) noexcept
 {
     if (needsResync)
@@ -102,6 +120,7 @@ void PitchShifter::record (std::span<const Block> inputs) noexcept
         grains.followResync (resyncSamples);
     }
 
+    hasRecorded = true;
     const auto blocks = input.mix (inputs);
     Block mono {};
 

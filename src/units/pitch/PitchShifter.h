@@ -26,6 +26,9 @@ struct PitchShifter
     /** Stops the newest grain and starts another in the next block. What was recorded stays. */
     void reset() noexcept;
 
+    /** Erases the recording at once, with the grains and the feedback, so that nothing recorded before sounds again. */
+    void clearAudio() noexcept;
+
     Readers readers;
 
     /** Linear, with the global gain included. */
@@ -56,6 +59,9 @@ private:
 
     const ActiveParameter& activeSwitch;
     bool switchedOn = false, running = false, needsResync = true;
+
+    /** Whether the rings may hold anything but silence. */
+    bool hasRecorded = false;
 
     ShifterInput input;
     DynArray<DelayBuffer> rings;

@@ -24,6 +24,12 @@ void Processor::reset()
         shifter.reset();
 }
 
+void Processor::clearAudio()
+{
+    for (auto& shifter : shifters)
+        shifter.clearAudio();
+}
+
 void Processor::clearAllBuffers() noexcept
 {
     for (auto& shifter : shifters)

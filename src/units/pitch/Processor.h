@@ -14,6 +14,7 @@ struct Processor : ModuleProcessor
 
     void process (IOBlocks buffers, juce::MidiBuffer&) override;
     void reset() override;
+    void clearAudio() override;
 
     /** Has every shifter erase its recording once its current grain has ended. Any thread. */
     void clearAllBuffers() noexcept;

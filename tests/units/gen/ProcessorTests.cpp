@@ -164,6 +164,19 @@ TEST_F (GenUnit, EachGeneratorFollowsOrDucksTheInputAroundItsOwnFrequency)
     }
 }
 
+TEST_F (GenUnit, ABreakInTheStreamLeavesNothingOfTheInputInTheFollowers)
+{
+    switchOn (0, 1000.0f);
+    Rig::set (unit, { { ids::envelopeFollow, 1.0f }, { ids::reactivity, 0.1f } });
+    rig.render (sine (1000.0, 0.5f), 0.3);
+    EXPECT_GT (gainToDecibels (getGenerator (0).level), -20.0f);
+
+    // The next block after the break, with silence coming in, is as quiet as the follower can make it.
+    unit.clearAudio();
+    rig.renderBlocks (silence(), 1);
+    EXPECT_LT (gainToDecibels (getGenerator (0).level), -100.0f);
+}
+
 TEST_F (GenUnit, TextsShowWhatIsHeard)
 {
     auto& document = unit.getDocument();
