@@ -3,7 +3,8 @@
 // it deletes an instance, and with it the module, in a round of its run loop in which descriptors of the instance
 // are ready, and then opens the next. The loop has already taken the callbacks of those descriptors, and calls them
 // after the deletion; built with the address sanitizer, the host ends with a report if one of them reaches anything
-// that the deletion freed.
+// that the deletion freed. Before that, it deletes the first instance while a restart that the host deferred for it is
+// still waiting in its message loop.
 //
 // Usage: kiv_stock_host BUNDLE. Needs an X display.
 
@@ -156,6 +157,33 @@ void deleteWhileReady (juce::VST3PluginFormat& format, const juce::PluginDescrip
     require (watchedByTheHostsLoop() == hostsOwn, "The deleted instance left descriptors in the host's loop.");
 }
 
+/** Opens an instance and sets its state from another thread, then deletes the instance before the host's loop runs
+    again. The framework's host defers a restart that is asked for on another thread, and cancels it only when the
+    instance's context goes; the plug-in keeps the first context that it is given, so no restart may wait there. */
+void deleteWithRestartPending (juce::VST3PluginFormat& format, const juce::PluginDescription& type)
+{
+    auto instance = format.createInstanceFromDescription (type, sampleRate, blockSize);
+    require (instance != nullptr, "The plug-in did not open.");
+
+    struct PresetReader final : juce::ExtensionsVisitor
+    {
+        void visitVST3Client (const VST3Client& client) override { preset = client.getPreset(); }
+        juce::MemoryBlock preset;
+    } reader;
+    instance->getExtensions (reader);
+    require (! reader.preset.isEmpty(), "The plug-in gave no preset.");
+
+    bool loaded = false;
+    std::thread ([&] { loaded = juce::VST3PluginFormat::setStateFromVSTPresetFile (instance.get(), reader.preset); })
+        .join();
+    require (loaded, "The plug-in did not take its own preset.");
+
+    instance.reset();
+
+    while (juce::detail::dispatchNextMessageOnSystemQueue (true))
+        ;
+}
+
 int run (const juce::String& bundle)
 {
     // As an application built on the framework does: with no window manager, it sets properties that the display has
@@ -176,6 +204,9 @@ int run (const juce::String& bundle)
     format.findAllTypesForFile (types, bundle);
     require (types.size() == 1, "The bundle does not hold one plug-in.");
     require (watchedByTheHostsLoop() == hostsOwn, "The scan left descriptors in the host's loop.");
+
+    // The scan read the bundle's module information and loaded nothing: this instance has the first context.
+    deleteWithRestartPending (format, *types[0]);
 
     for (int round = 0; round < rounds; ++round)
         deleteWhileReady (format, *types[0], display, hostsOwn);
