@@ -322,13 +322,25 @@ bool resizeFromOutside (juce::Component& window, int width, int height)
     if (display == nullptr || peer == nullptr)
         return false;
 
-    XResizeWindow (display.get(), reinterpret_cast<::Window> (peer->getNativeHandle()), static_cast<unsigned> (width),
-                   static_cast<unsigned> (height));
-    XSync (display.get(), False);
+    const auto reached = [&] { return window.getWidth() == width && window.getHeight() == height; };
+
+    // A resize of the window's own that was still on its way when the test's arrived would undo the test's, so the
+    // request is repeated until the window keeps the size.
+    for (auto attempt = 0; attempt < 15; ++attempt)
+    {
+        XResizeWindow (display.get(), reinterpret_cast<::Window> (peer->getNativeHandle()),
+                       static_cast<unsigned> (width), static_cast<unsigned> (height));
+        XSync (display.get(), False);
+
+        if (pumpUntil (reached, std::chrono::seconds (2)))
+            return true;
+    }
+
+    return false;
 #else
     window.setSize (width, height);
-#endif
     return pumpUntil ([&] { return window.getWidth() == width && window.getHeight() == height; });
+#endif
 }
 
 juce::Image takePicture (juce::Component& component, float scale)
