@@ -229,16 +229,19 @@ TEST (VizEditorRunning, ARecallAndItsUndoDrawTheSpectrogramBetweenTheLevelsTheyB
 
 TEST_F (VizInProgram, APatchOpenedOrAHostStateGivenWhileItRunsDrawsTheSpectrogramBetweenItsLevels)
 {
+    // Either way the unit's editor is built at the default levels before the stored ones reach it.
     for (const auto& [minDb, maxDb] : rangesAcrossTheDefaults)
     {
         rig.processor.fileManager.loadStateFromFile (savePatch (minDb, maxDb));
         rig.settle();
         pumpPending();
-        EXPECT_TRUE (showsLevels (*shell, minDb, maxDb));
+        EXPECT_TRUE (showsLevels (*shell, minDb, maxDb)) << "opened";
+    }
 
-        // As a host gives its state back.
-        reload ({ { ids::spectrumMin, -96.0f }, { ids::spectrumMax, 0.0f } });
-        EXPECT_TRUE (showsLevels (*shell, -96.0f, 0.0f));
+    for (const auto& [minDb, maxDb] : rangesAcrossTheDefaults)
+    {
+        reload ({ { ids::spectrumMin, minDb }, { ids::spectrumMax, maxDb } });
+        EXPECT_TRUE (showsLevels (*shell, minDb, maxDb)) << "given by a host";
     }
 }
 
