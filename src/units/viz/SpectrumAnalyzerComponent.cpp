@@ -134,37 +134,32 @@ void SpectrumAnalyzerComponent::channelEnabledChanged (MultipleChannelSelectorCo
     curves.refresh();
 }
 
-SpectrumRanges SpectrumAnalyzerComponent::getStoredLevels() const
+ParameterListener::Callbacks SpectrumAnalyzerComponent::makeRangeCallbacks()
 {
-    // Levels that make a range are taken as they are: starting from the defaults, the first callbacks would move
-    // whichever of them lies on the wrong side of a default.
-    SpectrumRanges levels;
+    auto callbacks = makeCallbacks ({ ids::spectrumFRange, ids::spectrumFOffset }, [this] { showRanges(); });
+    callbacks[ids::spectrumMin] = [this] (float) { followLevels (ids::spectrumMin); };
+    callbacks[ids::spectrumMax] = [this] (float) { followLevels (ids::spectrumMax); };
+    return callbacks;
+}
+
+void SpectrumAnalyzerComponent::followLevels (const juce::Identifier& moved)
+{
+    // A patch, a recall, an undo or a host stores both levels before either callback runs. Taken in turn, the first
+    // would be measured against the other's old value, so levels that make a range are shown as they are stored. Only
+    // crossed ones follow each move, so that the one moved last gives way.
     const auto minDb = getValue (ids::spectrumMin), maxDb = getValue (ids::spectrumMax);
 
     if (maxDb - minDb >= SpectrumRanges::narrowestSpanDb)
     {
-        levels.minDb = minDb;
-        levels.maxDb = maxDb;
+        spectrogramLevels.minDb = minDb;
+        spectrogramLevels.maxDb = maxDb;
     }
+    else if (moved == ids::spectrumMin)
+        spectrogramLevels.setMinDbBelowMax (minDb);
+    else
+        spectrogramLevels.setMaxDbAboveMin (maxDb);
 
-    return levels;
-}
-
-ParameterListener::Callbacks SpectrumAnalyzerComponent::makeRangeCallbacks()
-{
-    // The spectrogram's levels follow each move in turn, so that the one moved last gives way.
-    auto callbacks = makeCallbacks ({ ids::spectrumFRange, ids::spectrumFOffset }, [this] { showRanges(); });
-    callbacks[ids::spectrumMin] = [this] (float decibels)
-    {
-        spectrogramLevels.setMinDbBelowMax (decibels);
-        showRanges();
-    };
-    callbacks[ids::spectrumMax] = [this] (float decibels)
-    {
-        spectrogramLevels.setMaxDbAboveMin (decibels);
-        showRanges();
-    };
-    return callbacks;
+    showRanges();
 }
 
 void SpectrumAnalyzerComponent::showRanges()

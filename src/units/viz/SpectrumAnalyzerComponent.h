@@ -32,8 +32,8 @@ private:
     void channelEnabledChanged (MultipleChannelSelectorComponent&, int channel, bool enabled) override;
     void changeListenerCallback (juce::ChangeBroadcaster*) override { showTimeSpan(); }
 
-    SpectrumRanges getStoredLevels() const;
     ParameterListener::Callbacks makeRangeCallbacks();
+    void followLevels (const juce::Identifier& moved);
     void showRanges();
     void showMode();
     void showTimeSpan();
@@ -56,7 +56,7 @@ private:
     Transparent<WithLabel<Slider>> releaseSlider { labelWidth, document, ids::spectrumRelease };
 
     /** The curves take the levels as they are; the spectrogram keeps its lowest below its highest. */
-    SpectrumRanges spectrogramLevels = getStoredLevels();
+    SpectrumRanges spectrogramLevels;
 
     AsyncParameterListener rangeListener, modeListener;
 };

@@ -1,8 +1,11 @@
 #include "units/viz/Editor.h"
 
+#include "../../editor/MainEditorFixture.h"
 #include "core/dsp/Notes.h"
+#include "support/FakeDialogs.h"
 #include "support/Ink.h"
 #include "support/OpenUnit.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +59,44 @@ struct VizEditorThreads : testing::Test, OpenUnit
     Processor& processor = Rig::getProcessor<Processor> (unit);
     OscilloscopeComponent& scope = find<OscilloscopeComponent> (frame);
     SpectrumAnalyzerComponent& spectrum = find<SpectrumAnalyzerComponent> (frame);
+};
+
+/** Whether the spectrogram colours between these levels, as closely as the parameters keep them. */
+testing::AssertionResult showsLevels (juce::Component& editor, float minDb, float maxDb)
+{
+    constexpr auto toleranceDb = 1.0e-4f;
+    const auto levels = find<SpectrogramComponent> (editor).getRanges();
+
+    if (std::abs (levels.minDb - minDb) < toleranceDb && std::abs (levels.maxDb - maxDb) < toleranceDb)
+        return testing::AssertionSuccess();
+
+    return testing::AssertionFailure() << "the spectrogram shows " << levels.minDb << " to " << levels.maxDb
+                                       << " dB, not " << minDb << " to " << maxDb;
+}
+
+/** The whole program's editor, with one analysis unit that shows its spectrogram. */
+struct VizInProgram : MainEditorFixture
+{
+    VizInProgram()
+    {
+        rig.addUnit (ids::type, { { ids::spectrogramToggle, 1.0f } });
+        user.yes = false;
+        open();
+    }
+
+    /** Saves a patch of another program's, as a user would have before. */
+    juce::File savePatch (float minDb, float maxDb)
+    {
+        Rig other;
+        other.addUnit (ids::type,
+                       { { ids::spectrogramToggle, 1.0f }, { ids::spectrumMin, minDb }, { ids::spectrumMax, maxDb } });
+        const auto file = folder.getChildFile (juce::String (minDb) + " to " + juce::String (maxDb) + ".kivtools");
+        EXPECT_TRUE (other.processor.fileManager.saveStateToFile (file));
+        return file;
+    }
+
+    TemporaryFolder folder;
+    FakeDialogs& user = FakeDialogs::installIn (rig.processor.fileManager);
 };
 } // namespace
 
@@ -120,6 +161,87 @@ TEST (VizEditorReopened, DrawsTheSpectrogramBetweenTheStoredLevelsWheneverTheyMa
         const auto levels = find<SpectrogramComponent> (reopened.frame).getRanges();
         EXPECT_FLOAT_EQ (levels.minDb, shownMin) << storedMin << " to " << storedMax;
         EXPECT_FLOAT_EQ (levels.maxDb, storedMax) << storedMin << " to " << storedMax;
+    }
+}
+
+// Each range lies across a default level: the maximum of the first below the default minimum, the minimum of the
+// second above the default maximum, so that either of them taken against the other's old value would move.
+constexpr std::pair<float, float> rangesAcrossTheDefaults[] { { -120.0f, -100.0f }, { 10.0f, 20.0f } };
+
+TEST (VizEditorRunning, DrawsTheSpectrogramBetweenLevelsThatMakeARangeInWhicheverOrderTheyArrive)
+{
+    OpenUnit open (ids::type, { { ids::spectrogramToggle, 1.0f } });
+
+    for (const auto& [minDb, maxDb] : rangesAcrossTheDefaults)
+    {
+        const std::pair<juce::Identifier, float> lowest { ids::spectrumMin, minDb },
+            highest { ids::spectrumMax, maxDb };
+        const std::vector<Values> arrivals[] { { { lowest, highest } },
+                                               { { lowest }, { highest } },
+                                               { { highest }, { lowest } } };
+
+        for (const auto& messages : arrivals)
+        {
+            open.set ({ { ids::spectrumMin, -96.0f }, { ids::spectrumMax, 0.0f } });
+            EXPECT_TRUE (showsLevels (open.frame, -96.0f, 0.0f)) << "back from " << minDb << " to " << maxDb;
+
+            for (const auto& message : messages)
+                open.set (message);
+
+            EXPECT_TRUE (showsLevels (open.frame, minDb, maxDb)) << "in " << messages.size() << " messages";
+        }
+    }
+}
+
+TEST (VizEditorRunning, ARecallAndItsUndoDrawTheSpectrogramBetweenTheLevelsTheyBringBack)
+{
+    OpenUnit open (ids::type, { { ids::spectrogramToggle, 1.0f } });
+    Rig::set (open.rig.processor, common::mainIds::morphTime, 0.0f);
+    auto& snapshots = open.unit.getSnapshotController();
+    const auto& levelAxis = find<XYGraduations> (open.frame).yAxis;
+
+    // Storing selects the slot, which the sound then recalls.
+    const auto store = [&] (int slot, float minDb, float maxDb)
+    {
+        open.set ({ { ids::spectrumMin, minDb }, { ids::spectrumMax, maxDb } });
+        snapshots.writeSnapshot (slot);
+        open.settle();
+    };
+
+    // The sound recalls, and the editor hears of it later; the axis takes the stored levels as they are.
+    const auto expectLevels = [&] (const std::function<void()>& change, float minDb, float maxDb)
+    {
+        change();
+        open.rig.settle();
+        ASSERT_TRUE (pumpUntil ([&] { return levelAxis.getRange().start == open.get (ids::spectrumMin); }));
+        EXPECT_TRUE (showsLevels (open.frame, minDb, maxDb));
+    };
+    const auto undo = [&] { open.rig.undoManager.undo(); };
+
+    store (0, -120.0f, -100.0f);
+    store (1, 10.0f, 20.0f);
+
+    expectLevels ([&] { snapshots.loadSnapshot (0); }, -120.0f, -100.0f);
+    expectLevels ([&] { snapshots.loadSnapshot (1); }, 10.0f, 20.0f);
+    expectLevels (undo, -120.0f, -100.0f);
+    expectLevels (undo, 10.0f, 20.0f);
+}
+
+TEST_F (VizInProgram, APatchOpenedOrAHostStateGivenWhileItRunsDrawsTheSpectrogramBetweenItsLevels)
+{
+    // Either way the unit's editor is built at the default levels before the stored ones reach it.
+    for (const auto& [minDb, maxDb] : rangesAcrossTheDefaults)
+    {
+        rig.processor.fileManager.loadStateFromFile (savePatch (minDb, maxDb));
+        rig.settle();
+        pumpPending();
+        EXPECT_TRUE (showsLevels (*shell, minDb, maxDb)) << "opened";
+    }
+
+    for (const auto& [minDb, maxDb] : rangesAcrossTheDefaults)
+    {
+        reload ({ { ids::spectrumMin, minDb }, { ids::spectrumMax, maxDb } });
+        EXPECT_TRUE (showsLevels (*shell, minDb, maxDb)) << "given by a host";
     }
 }
 
