@@ -14,7 +14,9 @@ struct ForegroundWatch
     bool isAnotherProcessInFront() const;
 
     /** The same for the window that takes the keys, where the window system tells which one that is, and otherwise
-        for the frontmost window. */
+        for the frontmost window. There, a window that names no process counts as another program's, unless it is
+        one of this process's windows or holds one, as a host's window holds the plug-in's; the keys going to no
+        window at all count as no other program's. */
     bool hasAnotherProcessTheKeyboard() const;
 
 private:
