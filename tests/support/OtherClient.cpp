@@ -40,6 +40,17 @@ OtherClient::WindowId OtherClient::getKeyboardWindow() const
     return focus;
 }
 
+void OtherClient::wake (WindowId window)
+{
+    XEvent event {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom (display, "KIV_TEST_WAKE", False);
+    event.xclient.format = 32;
+    XSendEvent (display, window, False, NoEventMask, &event);
+    XSync (display, False);
+}
+
 void OtherClient::setMapped (WindowId window, bool mapped)
 {
     if (mapped)

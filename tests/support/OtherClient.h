@@ -29,6 +29,10 @@ struct OtherClient
 
     void setMapped (WindowId, bool mapped);
 
+    /** Sends the window a message that means nothing. Its client reads it, and what came before it: Xlib keeps the
+        events that arrive with a reply, and the framework hears of them only at the next one. */
+    void wake (WindowId);
+
 private:
     _XDisplay* display;
 };

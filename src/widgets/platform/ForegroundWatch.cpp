@@ -46,6 +46,19 @@ struct ForegroundWatch::Native
         return ! holdsOneOfOurWindows (focus);
     }
 
+    bool isViewable (void* window) const
+    {
+        if (! isConnected())
+            return true;
+
+        auto* server = connection.get();
+        const Reply<xcb_get_window_attributes_reply_t> attributes (
+            xcb_get_window_attributes_reply (server, xcb_get_window_attributes (server, toWindow (window)), nullptr));
+
+        // Viewable means mapped along with every window around it. A window that is gone is not seen either.
+        return attributes != nullptr && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    }
+
 private:
     struct Free
     {
@@ -162,12 +175,16 @@ struct ForegroundWatch::Native
 
     // The foreground window is the one that takes the keys.
     bool hasAnotherProcessTheKeyboard() const { return isAnotherProcessInFront(); }
+
+    // A window is visible only while every window around it is.
+    bool isViewable (void* window) const { return IsWindowVisible (static_cast<HWND> (window)) != FALSE; }
 };
 #else
 struct ForegroundWatch::Native
 {
     bool isAnotherProcessInFront() const { return ! juce::Process::isForegroundProcess(); }
     bool hasAnotherProcessTheKeyboard() const { return isAnotherProcessInFront(); }
+    bool isViewable (void*) const { return true; }
 };
 #endif
 
@@ -178,4 +195,13 @@ ForegroundWatch::~ForegroundWatch() = default;
 bool ForegroundWatch::isAnotherProcessInFront() const { return native->isAnotherProcessInFront(); }
 
 bool ForegroundWatch::hasAnotherProcessTheKeyboard() const { return native->hasAnotherProcessTheKeyboard(); }
+
+bool ForegroundWatch::isOnScreen (const juce::Component& component) const
+{
+    if (! component.isShowing())
+        return false;
+
+    auto* window = component.getPeer();
+    return window != nullptr && native->isViewable (window->getNativeHandle());
+}
 } // namespace kiv
