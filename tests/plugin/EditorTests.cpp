@@ -11,6 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#if JUCE_LINUX
+    #include "support/OtherClient.h"
+
+    #include <unistd.h>
+#endif
+
 namespace kiv::test
 {
 namespace
@@ -242,4 +248,63 @@ TEST_F (PluginEditor, AValueBoxOpenedWhileTheHostHasTheKeyboardGetsItAndClosesWi
     pumpPending();
     EXPECT_EQ (juce::Component::getCurrentlyModalComponent(), nullptr);
 }
+
+#if JUCE_LINUX
+TEST_F (PluginEditor, AValueTypedBeforeTheKeysWentToAnotherProgramLandsAsTheHostHidesOrDeletesTheEditor)
+{
+    // Xlib keeps the events that arrive with a reply, and the framework reads them only with the next event: until
+    // then it still counts the box as focused.
+    for (const auto heard : { true, false })
+    {
+        SCOPED_TRACE (heard ? "heard that the keys went" : "still counts the box as focused");
+
+        // The host's window holds the editor, and the user clicked into a terminal after typing.
+        OtherClient host, terminal;
+        const auto hostWindow = host.makeWindow (std::nullopt, 1300, 900);
+        const auto terminalWindow = terminal.makeWindow (getppid());
+        const juce::ScopeGuard editorGoesFirst { [this] { editor.reset(); } };
+        const auto morphTime = [this] { return Rig::get (processor, mainIds::morphTime); };
+
+        const auto typeAndLeave = [&] (const juce::String& text)
+        {
+            editor->getPeer()->grabFocus();
+
+            if (heard)
+            {
+                host.wake (reinterpret_cast<OtherClient::WindowId> (editor->getWindowHandle()));
+                ASSERT_TRUE (pumpUntil ([] { return juce::Component::getCurrentlyFocusedComponent() != nullptr; }));
+            }
+
+            auto& slider = find<Slider> (*editor, "Morph time");
+            click ({ slider, slider.getGeometry().getTrackPoint (slider.getNormalisedValue()) });
+            typeText (text);
+            terminal.giveKeyboardTo (terminalWindow);
+
+            if (heard)
+                ASSERT_TRUE (pumpUntil ([] { return juce::Component::getCurrentlyFocusedComponent() == nullptr; }));
+
+            ASSERT_NE (juce::Component::getCurrentlyModalComponent(), nullptr);
+        };
+
+        editor.emplace (processor);
+        editor->addToDesktop (0, reinterpret_cast<void*> (hostWindow));
+        editor->setVisible (true);
+
+        // Hidden as Ardour does at a click on the title bar's close button: the editor stays.
+        typeAndLeave ("7");
+        host.setMapped (hostWindow, false);
+        EXPECT_TRUE (pumpUntil ([&] { return std::abs (morphTime() - 7.0f) < 1.0e-3f; }));
+        EXPECT_EQ (juce::Component::getCurrentlyModalComponent(), nullptr);
+        EXPECT_EQ (terminal.getKeyboardWindow(), terminalWindow);
+
+        // Deleted while it is still shown, as the framework's VST3 wrapper does.
+        host.setMapped (hostWindow, true);
+        typeAndLeave ("9");
+        editor.reset();
+        EXPECT_NEAR (morphTime(), 9.0f, 1.0e-3f);
+        pumpFor (std::chrono::milliseconds (200));
+        EXPECT_EQ (terminal.getKeyboardWindow(), terminalWindow);
+    }
+}
+#endif
 } // namespace kiv::test

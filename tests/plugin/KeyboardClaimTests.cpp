@@ -5,10 +5,9 @@
 #include <gtest/gtest.h>
 
 #if JUCE_LINUX
-    #include <X11/Xatom.h>
-    #include <X11/Xlib.h>
+    #include "support/OtherClient.h"
+
     #include <unistd.h>
-    #undef KeyPress
 #endif
 
 namespace kiv::test
@@ -34,40 +33,18 @@ struct ClaimRig
         other.grabKeyboardFocus();
     }
 
+    /** Inside another client's window, as a plug-in's editor is inside the host's. */
+    void showIn (unsigned long hostWindow)
+    {
+        holder.addToDesktop (0, reinterpret_cast<void*> (hostWindow));
+        holder.setVisible (true);
+    }
+
     juce::Component holder, target;
     juce::TextEditor other;
     std::optional<plugin::KeyboardClaim> claim;
     std::optional<Window> window;
 };
-
-#if JUCE_LINUX
-/** A window of another X client, which takes the keyboard and says which process it belongs to, as a program's does. */
-struct KeyboardHolder
-{
-    explicit KeyboardHolder (pid_t process)
-    {
-        const long owner = process;
-        XChangeProperty (display, window, XInternAtom (display, "_NET_WM_PID", False), XA_CARDINAL, 32, PropModeReplace,
-                         reinterpret_cast<const unsigned char*> (&owner), 1);
-        XMapWindow (display, window);
-        XSetInputFocus (display, window, RevertToParent, CurrentTime);
-        XSync (display, False);
-    }
-
-    ~KeyboardHolder() { XCloseDisplay (display); }
-
-    bool hasKeyboard() const
-    {
-        ::Window focus {};
-        int revertTo {};
-        XGetInputFocus (display, &focus, &revertTo);
-        return focus == window;
-    }
-
-    Display* display = XOpenDisplay (nullptr);
-    ::Window window = XCreateSimpleWindow (display, DefaultRootWindow (display), 0, 0, 50, 50, 0, 0, 0);
-};
-#endif
 } // namespace
 
 TEST (KeyboardClaim, AsksOnceShownHoweverLateAndStopsOnceItHasTheKeyboard)
@@ -88,26 +65,55 @@ TEST (KeyboardClaim, AsksOnceShownHoweverLateAndStopsOnceItHasTheKeyboard)
 }
 
 #if JUCE_LINUX
-TEST (KeyboardClaim, AsksWhileTheHostsProcessHoldsTheKeyboardAndNotWhileAnotherProgramDoes)
+TEST (KeyboardClaim, TakesTheKeyboardFromNoProgramButTheHostsProcess)
 {
-    for (const auto [process, asks] : { std::pair (getpid(), true), std::pair (getppid(), false) })
+    enum class Holder
     {
-        SCOPED_TRACE (asks ? "the host's process" : "another program");
-        ClaimRig rig;
-        rig.show();
-        pumpPending();
+        window,
+        windowAroundTheEditor,
+        none
+    };
 
-        const KeyboardHolder holder (process);
+    struct Case
+    {
+        const char* where;
+        Holder holder;
+        std::optional<pid_t> process;
+        bool asks;
+    };
+
+    for (const auto& [where, holder, process, asks] :
+         { Case { "the host's process", Holder::window, getpid(), true },
+           Case { "another program", Holder::window, getppid(), false },
+           Case { "a program that names no process", Holder::window, std::nullopt, false },
+           Case { "the host's window around the editor, which names none", Holder::windowAroundTheEditor, std::nullopt,
+                  true },
+           Case { "nowhere", Holder::none, std::nullopt, true } })
+    {
+        SCOPED_TRACE (where);
+        OtherClient client;
+        const auto keys = holder == Holder::none ? 0 : client.makeWindow (process, 300, 200);
+        ClaimRig rig;
+
+        if (holder == Holder::windowAroundTheEditor)
+            rig.showIn (keys);
+        else
+            rig.show();
+
+        pumpPending();
+        client.giveKeyboardTo (keys);
         rig.claim.emplace (rig.target);
 
         if (asks)
         {
             EXPECT_TRUE (pumpUntil ([&] { return rig.target.hasKeyboardFocus (true); }));
+            EXPECT_EQ (client.getKeyboardWindow(),
+                       reinterpret_cast<OtherClient::WindowId> (rig.holder.getWindowHandle()));
         }
         else
         {
             pumpFor (std::chrono::milliseconds (500));
-            EXPECT_TRUE (holder.hasKeyboard());
+            EXPECT_EQ (client.getKeyboardWindow(), keys);
             EXPECT_FALSE (rig.target.hasKeyboardFocus (true));
         }
     }

@@ -81,7 +81,8 @@ struct Slider : juce::Component, juce::SettableTooltipClient, ModulatableControl
     /** As the user would: one undo step, which the listeners hear of. */
     void setNormalisedValue (float position);
 
-    /** Ends an edit of the value, if one is open, with the text typed so far. */
+    /** Ends an edit of the value, if one is open, with the text typed so far, and without asking for the keyboard: for
+        when the editor goes. */
     void keepTypedValue();
 
     const Settings& getSettings() const noexcept { return settings; }

@@ -44,7 +44,7 @@ void Slider::ValueDisplay::editorHidden (juce::Label*, juce::TextEditor& editor)
 
     displayValue();
 
-    if (slider.isShowing())
+    if (slider.isShowing() && label.mayTakeTheKeyboard())
         slider.grabKeyboardFocus();
 
     editingEnded();

@@ -17,7 +17,7 @@ struct Slider::ValueDisplay : private juce::Label::Listener
 
     virtual void openEditor() { label.showEditor(); }
     void abandonEdit();
-    void keepTypedText() { label.hideEditor (false); }
+    void keepTypedText() { label.keepTypedText(); }
 
 protected:
     virtual void editingEnded() {}

@@ -1,6 +1,6 @@
 #include "widgets/platform/ForegroundWatch.h"
 
-#include <juce_core/juce_core.h>
+#include <juce_gui_basics/juce_gui_basics.h>
 
 #if JUCE_LINUX
     #include <unistd.h>
@@ -12,28 +12,51 @@
 namespace kiv
 {
 #if JUCE_LINUX
+namespace
+{
+xcb_window_t toWindow (void* handle)
+{
+    return static_cast<xcb_window_t> (reinterpret_cast<juce::pointer_sized_uint> (handle));
+}
+} // namespace
+
 /** XCB returns an error, where Xlib would end the host's process when the window has just closed. */
 struct ForegroundWatch::Native
 {
     Native() : connection (xcb_connect (nullptr, nullptr), xcb_disconnect) {}
 
-    bool isAnotherProcessInFront() const
-    {
-        if (xcb_connection_has_error (connection.get()) != 0)
-            return false;
-
-        return isAnother (findFrontOwner());
-    }
+    bool isAnotherProcessInFront() const { return isConnected() && isAnother (findFrontOwner()); }
 
     bool hasAnotherProcessTheKeyboard() const
     {
-        if (xcb_connection_has_error (connection.get()) != 0)
+        if (! isConnected())
             return false;
 
         // Without a window manager, or with one that lets a program take the keyboard without making its window the
-        // active one, the keys go elsewhere than to the frontmost window.
-        const auto process = findKeyboardOwner();
-        return isAnother (process != 0 ? process : findFrontOwner());
+        // active one, the keys go elsewhere than to the frontmost window. Only the window that has them tells.
+        const auto focus = findKeyboardWindow();
+
+        if (focus == XCB_NONE)
+            return false;
+
+        if (const auto process = findProcessOf (focus); process != 0)
+            return isAnother (process);
+
+        // Not every program names its process, and neither may the host's window that holds the plug-in's.
+        return ! holdsOneOfOurWindows (focus);
+    }
+
+    bool isViewable (void* window) const
+    {
+        if (! isConnected())
+            return true;
+
+        auto* server = connection.get();
+        const Reply<xcb_get_window_attributes_reply_t> attributes (
+            xcb_get_window_attributes_reply (server, xcb_get_window_attributes (server, toWindow (window)), nullptr));
+
+        // Viewable means mapped along with every window around it. A window that is gone is not seen either.
+        return attributes != nullptr && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
     }
 
 private:
@@ -45,7 +68,11 @@ private:
     template <typename Type>
     using Reply = std::unique_ptr<Type, Free>;
 
+    static constexpr int deepestNesting = 64;
+
     static bool isAnother (uint32_t process) { return process != 0 && process != static_cast<uint32_t> (getpid()); }
+
+    bool isConnected() const { return xcb_connection_has_error (connection.get()) == 0; }
 
     xcb_window_t getRoot() const { return xcb_setup_roots_iterator (xcb_get_setup (connection.get())).data->root; }
 
@@ -56,29 +83,60 @@ private:
         return window != 0 ? readProperty (window, "_NET_WM_PID") : 0;
     }
 
-    /** The process of the window that has the keyboard, as that window or the nearest of its ancestors that tells
-        says; zero when none tells. An embedded window tells nothing, and the host's window around it does. */
-    uint32_t findKeyboardOwner() const
+    /** None when the keys go to the root, to whatever window is under the pointer, or nowhere. */
+    xcb_window_t findKeyboardWindow() const
     {
-        constexpr int deepestNesting = 64;
-
         auto* server = connection.get();
         const Reply<xcb_get_input_focus_reply_t> focus (
             xcb_get_input_focus_reply (server, xcb_get_input_focus (server), nullptr));
-        auto window = focus != nullptr ? focus->focus : static_cast<xcb_window_t> (XCB_NONE);
 
-        for (int depth = 0; depth < deepestNesting && window > XCB_INPUT_FOCUS_POINTER_ROOT && window != getRoot();
-             ++depth)
+        if (focus == nullptr || focus->focus <= XCB_INPUT_FOCUS_POINTER_ROOT || focus->focus == getRoot())
+            return XCB_NONE;
+
+        return focus->focus;
+    }
+
+    /** The process that the window or the nearest of its ancestors names; zero when none does. An embedded window
+        may name none, and the host's window around it does. */
+    uint32_t findProcessOf (xcb_window_t window) const
+    {
+        for (int depth = 0; depth < deepestNesting && window != XCB_NONE && window != getRoot(); ++depth)
         {
             if (const auto process = readProperty (window, "_NET_WM_PID"); process != 0)
                 return process;
 
-            const Reply<xcb_query_tree_reply_t> tree (
-                xcb_query_tree_reply (server, xcb_query_tree (server, window), nullptr));
-            window = tree != nullptr ? tree->parent : static_cast<xcb_window_t> (XCB_NONE);
+            window = getParent (window);
         }
 
         return 0;
+    }
+
+    /** Whether the window is one of this process's, or an ancestor of one. */
+    bool holdsOneOfOurWindows (xcb_window_t window) const
+    {
+        for (int index = 0; index < juce::ComponentPeer::getNumPeers(); ++index)
+        {
+            auto ours = toWindow (juce::ComponentPeer::getPeer (index)->getNativeHandle());
+
+            for (int depth = 0; depth < deepestNesting && ours != XCB_NONE && ours != getRoot(); ++depth)
+            {
+                if (ours == window)
+                    return true;
+
+                ours = getParent (ours);
+            }
+        }
+
+        return false;
+    }
+
+    /** None for the root, or a window that is gone. */
+    xcb_window_t getParent (xcb_window_t window) const
+    {
+        auto* server = connection.get();
+        const Reply<xcb_query_tree_reply_t> tree (
+            xcb_query_tree_reply (server, xcb_query_tree (server, window), nullptr));
+        return tree != nullptr ? tree->parent : static_cast<xcb_window_t> (XCB_NONE);
     }
 
     /** Zero when the window has no such property. */
@@ -117,12 +175,16 @@ struct ForegroundWatch::Native
 
     // The foreground window is the one that takes the keys.
     bool hasAnotherProcessTheKeyboard() const { return isAnotherProcessInFront(); }
+
+    // A window is visible only while every window around it is.
+    bool isViewable (void* window) const { return IsWindowVisible (static_cast<HWND> (window)) != FALSE; }
 };
 #else
 struct ForegroundWatch::Native
 {
     bool isAnotherProcessInFront() const { return ! juce::Process::isForegroundProcess(); }
     bool hasAnotherProcessTheKeyboard() const { return isAnotherProcessInFront(); }
+    bool isViewable (void*) const { return true; }
 };
 #endif
 
@@ -133,4 +195,13 @@ ForegroundWatch::~ForegroundWatch() = default;
 bool ForegroundWatch::isAnotherProcessInFront() const { return native->isAnotherProcessInFront(); }
 
 bool ForegroundWatch::hasAnotherProcessTheKeyboard() const { return native->hasAnotherProcessTheKeyboard(); }
+
+bool ForegroundWatch::isOnScreen (const juce::Component& component) const
+{
+    if (! component.isShowing())
+        return false;
+
+    auto* window = component.getPeer();
+    return window != nullptr && native->isViewable (window->getNativeHandle());
+}
 } // namespace kiv

@@ -2,9 +2,16 @@
 
 #include <memory>
 
+namespace juce
+{
+class Component;
+}
+
 namespace kiv
 {
-/** Asks the window system which process owns the frontmost window, or has the keyboard. Message thread only. */
+/** Asks the window system what only it knows of windows: which process owns the frontmost one or has the keyboard,
+    and whether a window can be seen at all. Message thread only.
+*/
 struct ForegroundWatch
 {
     ForegroundWatch();
@@ -14,8 +21,14 @@ struct ForegroundWatch
     bool isAnotherProcessInFront() const;
 
     /** The same for the window that takes the keys, where the window system tells which one that is, and otherwise
-        for the frontmost window. */
+        for the frontmost window. There, a window that names no process counts as another program's, unless it is
+        one of this process's windows or holds one, as a host's window holds the plug-in's; the keys going to no
+        window at all count as no other program's. */
     bool hasAnotherProcessTheKeyboard() const;
+
+    /** Whether the component is showing and its window can be seen: a host may hide the window that holds the
+        plug-in's own and keep the plug-in's editor, which the framework does not hear of. */
+    bool isOnScreen (const juce::Component&) const;
 
 private:
     struct Native;
