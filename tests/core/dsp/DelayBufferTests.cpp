@@ -34,7 +34,8 @@ TEST (DelayBuffer, ReadsAtAnyDelayAcrossTheWrap)
 
         for (int delay = -2 * length; delay < 3 * length; ++delay)
             for (const auto ahead : { 0, 1, 127 })
-                ASSERT_EQ (ring.getSamplesFrom (delay)[ahead], newest - float ((delay - ahead + 10 * length) % length))
+                ASSERT_EQ (ring.getSamplesFrom (delay, 128)[ahead],
+                           newest - float ((delay - ahead + 10 * length) % length))
                     << delay;
 
         for (int delay = 0; delay < length - 3; ++delay)
@@ -44,7 +45,7 @@ TEST (DelayBuffer, ReadsAtAnyDelayAcrossTheWrap)
             ring.clear (slot, 32);
 
         for (int delay = 0; delay < length; ++delay)
-            ASSERT_EQ (ring.getSamplesFrom (delay)[0] + ring.getSamplesFrom (delay)[127], 0.0f);
+            ASSERT_EQ (ring.getSamplesFrom (delay, 128)[0] + ring.getSamplesFrom (delay, 128)[127], 0.0f);
     }
 }
 
