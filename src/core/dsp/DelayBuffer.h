@@ -85,10 +85,10 @@ private:
 
     int length;
 
-    /** The ring, then its start once more. A read may silence forgotten samples in it, which changes nothing that
-     * any read gives. */
+    /** The ring, then its start once more. A read may silence forgotten samples in it, and note that it has, which
+     * changes nothing that any read gives. */
     mutable DynArray<float> samples;
-    FreshSamples fresh;
+    mutable FreshSamples fresh;
 
     int newestSlot;
     int resyncRemaining = 0;

@@ -101,9 +101,9 @@ private:
 
         /** Level 0 stores each sample once, and a little more than its capacity for the levels derived from it, then
             the start of its ring once more for the contiguous span. The derived levels store nothing, and the others
-            store minimum and maximum in turn.
+            store minimum and maximum in turn. A read of the samples may silence in place those from before a clear,
+            which no view shows.
         */
-        /** A read of the samples may silence in place those from before a clear, which no view shows. */
         mutable DynArray<float> values;
         size_t valuesPerEntry = 0;
         size_t ringEntries = 0;
@@ -121,6 +121,8 @@ private:
     void silenceSamples (int firstDelay, int lastDelay) const noexcept;
 
     DynArray<Level> levels;
-    FreshSamples freshSamples;
+
+    /** Of the samples; a read of them may note what it silenced. */
+    mutable FreshSamples freshSamples;
 };
 } // namespace kiv

@@ -58,6 +58,7 @@ private:
 
     /** Tells each line how far back this block reads it, once the ramps are aimed. */
     void silenceForgotten() noexcept;
+
     static void highPassAndPredelay (const Lanes<Task>&, InterleavedBlock& signal) noexcept;
 
     /** Whether none of the ramps that the loop reads moves in this block. */
