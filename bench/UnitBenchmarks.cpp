@@ -9,6 +9,9 @@
 // Every patch runs through the main processor: stereo noise, 48 kHz, blocks of 64 samples.
 //   core_%     the share of one core, from the thread's CPU time
 //   p99.9_us   the time of the slowest block in a thousand; the deadline is 1333
+// The pauses, at 48 and 96 kHz, time the first block after the host's reset, in which the units forget their sound:
+//   first_us   the median of those first blocks; a quarter of a block is 333 at 48 kHz and 167 at 96 kHz
+//   usual_us   the median of the blocks right after them
 
 namespace kiv::test
 {
@@ -18,6 +21,7 @@ constexpr double sampleRate = 48000.0;
 constexpr double warmUpSeconds = 1.5;
 constexpr int measuredBlocks = 15000;
 constexpr int noiseBlocks = 1024;
+constexpr int measuredPauses = 200;
 
 struct NoisePlayer
 {
@@ -70,6 +74,40 @@ void measure (benchmark::State& state, const std::function<void (Rig&)>& buildPa
     state.counters["p99.9_us"] = 1.0e6 * measureSlowBlockSeconds (player);
 }
 
+double median (std::vector<double> values)
+{
+    std::ranges::sort (values);
+    return values[values.size() / 2];
+}
+
+void measurePause (benchmark::State& state, const juce::Identifier& type, double rate)
+{
+    Rig rig (rate, 2);
+    applyFullLoad (rig.addUnit (type));
+    rig.render (noise (0.25f), warmUpSeconds);
+
+    NoisePlayer player { rig.processor };
+    std::vector<double> firstBlocks, usualBlocks;
+
+    const auto timeBlock = [&player]
+    {
+        const auto start = readThreadSeconds();
+        player.playBlock();
+        return readThreadSeconds() - start;
+    };
+
+    for ([[maybe_unused]] const auto iteration : state)
+    {
+        rig.processor.reset();
+        firstBlocks.push_back (timeBlock());
+        usualBlocks.push_back (timeBlock());
+        state.SetIterationTime (firstBlocks.back());
+    }
+
+    state.counters["first_us"] = 1.0e6 * median (firstBlocks);
+    state.counters["usual_us"] = 1.0e6 * median (usualBlocks);
+}
+
 void addBenchmark (const juce::String& name, std::function<void (Rig&)> buildPatch)
 {
     benchmark::RegisterBenchmark (name.toRawUTF8(), measure, buildPatch)
@@ -87,6 +125,13 @@ void addUnitBenchmarks()
         const auto id = type->identifier;
         addBenchmark (id.toString() + "/idle", [id] (Rig& rig) { setAllVoices (rig.addUnit (id), false); });
         addBenchmark (id.toString() + "/full", [id] (Rig& rig) { applyFullLoad (rig.addUnit (id)); });
+
+        for (const auto rate : { 48000.0, 96000.0 })
+            benchmark::RegisterBenchmark ((id.toString() + "/pause/" + juce::String (rate / 1000.0) + "k").toRawUTF8(),
+                                          measurePause, id, rate)
+                ->Iterations (measuredPauses)
+                ->UseManualTime()
+                ->Unit (benchmark::kMicrosecond);
     }
 
     addBenchmark ("all/full",

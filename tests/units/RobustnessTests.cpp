@@ -1,6 +1,8 @@
 #include "support/AllocationGuard.h"
 #include "support/FullLoad.h"
 #include "support/Rig.h"
+#include "units/gen/Description.h"
+#include "units/time/Description.h"
 
 #include <gtest/gtest.h>
 
@@ -136,6 +138,106 @@ TEST_P (EveryUnit, LeavesBypassAndSurvivesOtherLayoutsWithoutAllocating)
     {
         rig.prepare (44100.0, numInputs, numOutputs);
         rig.render (noise (0.25f), 0.01);
+    }
+}
+
+TEST_P (EveryUnit, AfterEveryKindOfPauseSoundsAsIfItHadHeardOnlySilenceBefore)
+{
+    // Each is how the engine hears of a pause from its host; it forgets the units' sound in the next call.
+    const std::vector<std::pair<const char*, std::function<void (Rig&)>>> pauses {
+        { "reset, as the framework's wrapper answers setProcessing", [] (Rig& rig) { rig.processor.reset(); } },
+        { "release and prepare, as setActive does",
+          [] (Rig& rig)
+          {
+              rig.processor.releaseResources();
+              rig.prepare (rig.processor.getSampleRate(), 2, 2);
+          } },
+        { "the end of a bypass",
+          [] (Rig& rig)
+          {
+              juce::AudioBuffer<float> buffer (2, rig.processor.getBlockSize());
+              buffer.clear();
+              juce::MidiBuffer midi;
+              rig.processor.processBlockBypassed (buffer, midi);
+          } },
+    };
+
+    // What the settings do across the pause, the same in both units. Moving ones make the reads after the pause reach
+    // back over bounds that change within a block and a freeze that comes or goes; a delay's tape that speeds up from
+    // almost still draws its first samples from input heard long before the pause.
+    using Unit = common::UnitProcessorWrapper;
+    const std::vector<std::tuple<const char*, std::function<void (Unit&)>, std::function<void (Unit&)>>> settings {
+        { "held still", [] (Unit&) {}, [] (Unit&) {} },
+        { "a still tape, then all gliding elsewhere",
+          [] (Unit& unit)
+          {
+              if (unit.getDescription().identifier == time::ids::type)
+                  Rig::set (unit, time::ids::transportSpeed, 0.001f);
+          },
+          [] (Unit& unit)
+          {
+              juce::Random random (27);
+
+              for (auto* parameter : unit.getDocument().getSnapshotParameters())
+                  if (! parameter->isMetaParameter())
+                      parameter->setValueSilently (random.nextFloat());
+
+              if (unit.getDescription().identifier == time::ids::type)
+                  Rig::glide (unit, time::ids::transportSpeed, 1.0f);
+          } },
+    };
+
+    // Each generator seeds its noise afresh, so that two would differ by it alone.
+    const auto muteNoise = [this] (Unit& unit)
+    {
+        if (type.identifier == gen::ids::type)
+            Rig::set (unit, gen::ids::shapeGain[gen::Waveshape::noise], -120.0f);
+    };
+
+    for (const auto sampleRate : { 48000.0, 96000.0 })
+    {
+        const auto before = generate (noise (0.5f, 3), static_cast<int> (0.5 * sampleRate), sampleRate);
+        const auto after = generate (noise (0.5f, 4), static_cast<int> (1.5 * sampleRate), sampleRate);
+
+        for (const auto& [name, pause] : pauses)
+            for (const auto& [setting, setUp, move] : settings)
+            {
+                SCOPED_TRACE (testing::Message() << sampleRate << " Hz, " << name << ", settings " << setting);
+
+                // The one that heard only silence holds silence wherever the other forgot, as if it had been wiped.
+                Rig heard (sampleRate), silent (sampleRate);
+                std::vector<Unit*> units;
+
+                for (auto* rig : { &heard, &silent })
+                {
+                    auto& unit = rig->addUnit (type.identifier);
+                    applyFullLoad (unit);
+                    setUp (unit);
+                    muteNoise (unit);
+                    units.push_back (&unit);
+                }
+
+                heard.render ({ before, before });
+                silent.render ({ Samples (before.size(), 0.0f), Samples (before.size(), 0.0f) });
+                pause (heard);
+                pause (silent);
+
+                for (auto* unit : units)
+                {
+                    move (*unit);
+                    muteNoise (*unit);
+                }
+
+                const auto output = heard.render ({ after, after });
+                const auto reference = silent.render ({ after, after });
+
+                for (size_t channel = 0; channel < output.size(); ++channel)
+                {
+                    const auto [differs, _] = std::ranges::mismatch (output[channel], reference[channel]);
+                    ASSERT_EQ (differs - output[channel].begin(), std::ssize (output[channel]))
+                        << "channel " << channel;
+                }
+            }
     }
 }
 

@@ -11,6 +11,7 @@ namespace kiv
 DelayBuffer::DelayBuffer (int ringLength, int contiguousSpan)
     : length (std::max (ringLength, 1)),
       samples (static_cast<size_t> (length + contiguousSpan)),
+      fresh (length),
       newestSlot (length - 1)
 {
 }
@@ -30,6 +31,7 @@ void DelayBuffer::write (std::span<const float> input) noexcept
         std::copy_n (input.begin(), count, samples.begin() + firstSlot);
         repeatAfterEnd (firstSlot, count);
         newestSlot = firstSlot + count - 1;
+        fresh.add (count);
         input = input.subspan (static_cast<size_t> (count));
     }
 
@@ -44,10 +46,29 @@ void DelayBuffer::startResync (int numSamples) noexcept
         return;
 
     // Counted from the end of what was recorded, which a resync still running has not reached yet.
-    newestSlot = static_cast<int> (getSamplesFrom (numSamples - resyncRemaining) - samples.data());
+    const auto stepBack = numSamples - resyncRemaining;
+
+    // The fade takes in what the samples stepped over hold, which must be silence where they were forgotten.
+    fresh.silenceForgotten (0, stepBack - 1, [this] (int first, int last) { silence (first, last); });
+    newestSlot = static_cast<int> (locate (stepBack) - samples.data());
+
+    if (stepBack >= 0)
+        fresh.stepBack (stepBack);
+    else
+        fresh.add (-stepBack);
+
     resyncRemaining = numSamples;
     resyncGain = std::numeric_limits<uint32_t>::max();
     resyncStep = resyncGain / static_cast<uint32_t> (numSamples);
+}
+
+void DelayBuffer::forget() noexcept
+{
+    // A resync under way goes on fading over the samples ahead of the newest one, which no reader reaches.
+    if (resyncRemaining > 0)
+        silence (-resyncRemaining, -1);
+
+    fresh.forget();
 }
 
 void DelayBuffer::clear (int firstSlot, int numSlots) noexcept
@@ -64,7 +85,7 @@ void DelayBuffer::clear (int firstSlot, int numSlots) noexcept
 void DelayBuffer::readCubic (FixedPoint firstDelay, Block& output) const noexcept
 {
     const CubicWeights weights (fractionalPart (firstDelay));
-    const auto* oldest = getSamplesFrom (wholePart (firstDelay) + 3);
+    const auto* oldest = getSamplesFrom (wholePart (firstDelay) + 3, blockSize + 3);
 
     for (size_t i = 0; i < output.size(); i += Float4::size, oldest += Float4::size)
         weights
@@ -73,9 +94,25 @@ void DelayBuffer::readCubic (FixedPoint firstDelay, Block& output) const noexcep
             .store (&output[i]);
 }
 
+void DelayBuffer::prefetchFrom (int delay, size_t count) const noexcept { prefetch (locate (delay), count); }
+
+void DelayBuffer::silence (int firstDelay, int lastDelay) const noexcept
+{
+    auto slot = static_cast<int> (locate (lastDelay) - samples.data());
+
+    for (auto remaining = lastDelay - firstDelay + 1; remaining > 0; slot = 0)
+    {
+        const auto count = std::min (remaining, length - slot);
+        std::fill_n (samples.begin() + slot, count, 0.0f);
+        repeatAfterEnd (slot, count);
+        remaining -= count;
+    }
+}
+
 void DelayBuffer::fadeIn (float sample) noexcept
 {
     newestSlot = getNextSlot();
+    fresh.add (1);
     auto& stored = samples[static_cast<size_t> (newestSlot)];
     stored = interpolateLinear (sample, stored, static_cast<float> (resyncGain) * 0x1p-32f);
     repeatAfterEnd (newestSlot, 1);
@@ -84,7 +121,7 @@ void DelayBuffer::fadeIn (float sample) noexcept
     --resyncRemaining;
 }
 
-void DelayBuffer::repeatAfterEnd (int firstSlot, int numSlots) noexcept
+void DelayBuffer::repeatAfterEnd (int firstSlot, int numSlots) const noexcept
 {
     const auto storageSize = static_cast<int> (samples.size());
 

@@ -2,6 +2,7 @@
 
 #include "core/dsp/Buffers.h"
 #include "core/dsp/FixedPoint.h"
+#include "core/dsp/FreshSamples.h"
 #include "core/dsp/Interpolation.h"
 
 namespace kiv
@@ -9,6 +10,7 @@ namespace kiv
 /** One channel's ring of past samples. Audio thread only, once built.
 
     Delay 0 is the sample written last, during a resync too; any other delay, even a negative one, wraps round the ring.
+    What was written before the ring last forgot reads as silence.
 */
 struct DelayBuffer
 {
@@ -26,13 +28,42 @@ struct DelayBuffer
 
     int getResyncRemaining() const noexcept { return resyncRemaining; }
 
+    /** Makes everything written so far read as silence, at the cost of a few assignments. */
+    void forget() noexcept;
+
+    /** Sets every sample to 0, at a cost that grows with the length. */
     void clear() noexcept { clear (0, length); }
 
     /** Clears a part of the storage, for spreading the work over several blocks. Slots past the length are ignored. */
     void clear (int firstSlot, int numSlots) noexcept;
 
-    /** Points at the sample with that delay; ever newer ones follow it without a wrap for the contiguous span. */
-    const float* getSamplesFrom (int delay) const noexcept
+    /** Points at the sample with that delay; the count - 1 newer ones follow it without a wrap, up to the contiguous
+     * span. */
+    const float* getSamplesFrom (int delay, int count) const noexcept
+    {
+        fresh.silenceForgotten (delay - count + 1, delay, [this] (int first, int last) { silence (first, last); });
+        return locate (delay);
+    }
+
+    float getSample (int delay) const noexcept { return *getSamplesFrom (delay, 1); }
+
+    /** Interpolates among the four samples from the whole part of the delay on, so it reads one sample further back
+     * than that. */
+    float readCubic (FixedPoint delay) const noexcept
+    {
+        const auto* oldest = getSamplesFrom (wholePart (delay) + 3, 4);
+        return interpolateCubic (oldest[3], oldest[2], oldest[1], oldest[0], fractionalPart (delay));
+    }
+
+    /** The same for a block whose delay shrinks by one with each sample. The contiguous span must exceed a block by 3.
+     */
+    void readCubic (FixedPoint firstDelay, Block& output) const noexcept;
+
+    /** Brings the samples from that delay on, and count - 1 newer ones, into the cache. */
+    void prefetchFrom (int delay, size_t count) const noexcept;
+
+private:
+    const float* locate (int delay) const noexcept
     {
         auto slot = int64_t { newestSlot } - delay;
 
@@ -45,29 +76,19 @@ struct DelayBuffer
         return samples.data() + slot;
     }
 
-    float getSample (int delay) const noexcept { return *getSamplesFrom (delay); }
+    /** Sets the samples of those delays to 0, where they are and where they are repeated. */
+    void silence (int firstDelay, int lastDelay) const noexcept;
 
-    /** Interpolates among the four samples from the whole part of the delay on, so it reads one sample further back
-     * than that. */
-    float readCubic (FixedPoint delay) const noexcept
-    {
-        const auto* oldest = getSamplesFrom (wholePart (delay) + 3);
-        return interpolateCubic (oldest[3], oldest[2], oldest[1], oldest[0], fractionalPart (delay));
-    }
-
-    /** The same for a block whose delay shrinks by one with each sample. The contiguous span must exceed a block by 3.
-     */
-    void readCubic (FixedPoint firstDelay, Block& output) const noexcept;
-
-private:
     void fadeIn (float sample) noexcept;
-    void repeatAfterEnd (int firstSlot, int numSlots) noexcept;
+    void repeatAfterEnd (int firstSlot, int numSlots) const noexcept;
     int getNextSlot() const noexcept { return newestSlot + 1 == length ? 0 : newestSlot + 1; }
 
     int length;
 
-    /** The ring, then its start once more. */
-    DynArray<float> samples;
+    /** The ring, then its start once more. A read may silence forgotten samples in it, and note that it has, which
+     * changes nothing that any read gives. */
+    mutable DynArray<float> samples;
+    mutable FreshSamples fresh;
 
     int newestSlot;
     int resyncRemaining = 0;

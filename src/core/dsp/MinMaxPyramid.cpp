@@ -66,7 +66,7 @@ size_t mergePairs (const float* mins, const float* maxs, size_t numEntries, MinM
 } // namespace
 
 MinMaxPyramid::MinMaxPyramid (int size, int numLevels, SampleRing sampleRing)
-    : levels (static_cast<size_t> (std::max (numLevels, 1)))
+    : levels (static_cast<size_t> (std::max (numLevels, 1))), freshSamples (0)
 {
     auto capacity = static_cast<size_t> (std::max (size, 1));
     auto& samples = levels.front();
@@ -95,6 +95,7 @@ MinMaxPyramid::MinMaxPyramid (int size, int numLevels, SampleRing sampleRing)
     samples.valuesPerEntry = 1;
     samples.values =
         DynArray<float> (samples.ringEntries + static_cast<size_t> (std::max (sampleRing.contiguousSpan, 0)));
+    freshSamples = FreshSamples (static_cast<int> (samples.ringEntries));
 }
 
 void MinMaxPyramid::push (std::span<const float> samples) noexcept
@@ -111,6 +112,7 @@ void MinMaxPyramid::pushChunk (std::span<const float> samples) noexcept
     const auto firstIsUnpaired = first.written % 2 != 0;
     first.append (samples);
     first.written += std::ssize (samples);
+    freshSamples.add (static_cast<int> (samples.size()));
     auto count = mergePairs (samples.data(), samples.data(), samples.size(), first.newest, firstIsUnpaired, mins.data(),
                              maxs.data());
 
@@ -141,6 +143,8 @@ void MinMaxPyramid::clear() noexcept
         level.writtenAtClear.store (level.written, std::memory_order_relaxed);
         level.newest = {};
     }
+
+    freshSamples.forget();
 }
 
 MinMaxPyramid::View MinMaxPyramid::getView (int index, FixedPoint originOffset) const noexcept
@@ -153,7 +157,14 @@ MinMaxPyramid::View MinMaxPyramid::getView (int index, FixedPoint originOffset) 
     return { &level, level.capacity, level.written, originOffset >> index };
 }
 
-const float* MinMaxPyramid::getSamplesFrom (int delay) const noexcept
+const float* MinMaxPyramid::getSamplesFrom (int delay, int count) const noexcept
+{
+    freshSamples.silenceForgotten (delay - count + 1, delay,
+                                   [this] (int first, int last) { silenceSamples (first, last); });
+    return locateSample (delay);
+}
+
+const float* MinMaxPyramid::locateSample (int delay) const noexcept
 {
     const auto& samples = levels.front();
     const auto length = static_cast<int64_t> (samples.ringEntries);
@@ -166,6 +177,25 @@ const float* MinMaxPyramid::getSamplesFrom (int delay) const noexcept
         slot = (slot % length + length) % length;
 
     return samples.values.data() + slot;
+}
+
+void MinMaxPyramid::silenceSamples (int firstDelay, int lastDelay) const noexcept
+{
+    const auto& samples = levels.front();
+    const std::span storage (samples.values);
+    auto slot = static_cast<size_t> (locateSample (lastDelay) - storage.data());
+
+    for (auto remaining = static_cast<size_t> (lastDelay - firstDelay + 1); remaining > 0; slot = 0)
+    {
+        const auto count = std::min (remaining, samples.ringEntries - slot);
+
+        // Where it is, and where the start of the ring is repeated after its end.
+        for (auto copy = slot; copy < storage.size(); copy += samples.ringEntries)
+            for (size_t i = 0; i < std::min (count, storage.size() - copy); ++i)
+                storeRelaxed (storage[copy + i], 0.0f);
+
+        remaining -= count;
+    }
 }
 
 void MinMaxPyramid::Level::append (std::span<const float> samples) noexcept

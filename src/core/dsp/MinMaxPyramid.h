@@ -2,6 +2,7 @@
 
 #include "core/dsp/Buffers.h"
 #include "core/dsp/FixedPoint.h"
+#include "core/dsp/FreshSamples.h"
 
 #include <atomic>
 
@@ -62,7 +63,8 @@ public:
     void push (std::span<const float> samples) noexcept;
     void pushBlock (const Block& block) noexcept { push (block); }
 
-    /** Silences the history, in the views already taken too. It takes the same short time whatever the size. */
+    /** Silences the history, in the views already taken too, and in the samples read back. It takes the same short time
+     * whatever the size. */
     void clear() noexcept;
 
     int getNumLevels() const noexcept { return static_cast<int> (levels.size()); }
@@ -70,10 +72,11 @@ public:
     /** For the writing thread, which hands the view on. The offset is in samples. */
     View getView (int level, FixedPoint originOffset = 0) const noexcept;
 
-    /** For the writing thread: points at the sample that many samples before the newest one, and ever newer ones
-        follow it for the contiguous span. Any delay wraps round the ring, and a clear leaves the samples as they were.
+    /** For the writing thread: points at the sample that many samples before the newest one, and the count - 1 newer
+        ones follow it, up to the contiguous span. Any delay wraps round the ring; what came before a clear reads as
+        silence.
     */
-    const float* getSamplesFrom (int delay) const noexcept;
+    const float* getSamplesFrom (int delay, int count) const noexcept;
 
 private:
     /** The levels just above the samples are not stored but worked out from the samples when they are read. They
@@ -98,9 +101,10 @@ private:
 
         /** Level 0 stores each sample once, and a little more than its capacity for the levels derived from it, then
             the start of its ring once more for the contiguous span. The derived levels store nothing, and the others
-            store minimum and maximum in turn.
+            store minimum and maximum in turn. A read of the samples may silence in place those from before a clear,
+            which no view shows.
         */
-        DynArray<float> values;
+        mutable DynArray<float> values;
         size_t valuesPerEntry = 0;
         size_t ringEntries = 0;
         int capacity = 0;
@@ -113,7 +117,12 @@ private:
     };
 
     void pushChunk (std::span<const float> samples) noexcept;
+    const float* locateSample (int delay) const noexcept;
+    void silenceSamples (int firstDelay, int lastDelay) const noexcept;
 
     DynArray<Level> levels;
+
+    /** Of the samples; a read of them may note what it silenced. */
+    mutable FreshSamples freshSamples;
 };
 } // namespace kiv

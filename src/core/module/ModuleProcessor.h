@@ -22,7 +22,8 @@ struct ModuleProcessor : Nocopy
     virtual void reset() {}
 
     /** The host broke the stream off: nothing that the processor holds of the sound before may come out after, as
-        from a processor just made. Parameters and sources keep their state. Audio thread.
+        from a processor just made. Parameters and sources keep their state. Audio thread, in the same call as a
+        block, so it must cost little whatever the length of the memory: long rings forget rather than being wiped.
     */
     virtual void clearAudio() { reset(); }
 

@@ -9,7 +9,8 @@ namespace kiv::comb
 DelayLine::DelayLine (float longestDelaySamples, int seed)
     : length ((static_cast<int> (longestDelaySamples) / blockSize + 3) * blockSize),
       blockSlot (seed * blockSize % length),
-      storage (static_cast<size_t> (margin + length))
+      storage (static_cast<size_t> (margin + length)),
+      fresh (length)
 {
 }
 
@@ -25,6 +26,44 @@ void DelayLine::beginBlock() noexcept
 
     const auto nextBlockSlot = blockSlot + blockSize == length ? 0 : blockSlot + blockSize;
     prefetch (getSlots() + nextBlockSlot, blockSize);
+    fresh.add (blockSize);
+}
+
+void DelayLine::silenceForgotten (float shortestDelay, float longestDelay) noexcept
+{
+    // Counted from the end of the block, a read at a delay reaches from that delay, at the block's last sample, to the
+    // block and the interpolation's three neighbours further back, at its first; with one more each way for rounding.
+    constexpr auto reachBefore = 2, reachAfter = blockSize + 4;
+    const auto limit = static_cast<float> (length);
+    const auto shortest = static_cast<int> (std::clamp (shortestDelay, 0.0f, limit));
+    const auto longest = static_cast<int> (std::clamp (longestDelay, 0.0f, limit));
+
+    fresh.silenceForgotten (shortest - reachBefore, longest + reachAfter,
+                            [this] (int first, int last) { silence (first, last); });
+}
+
+void DelayLine::silence (int firstAge, int lastAge) noexcept
+{
+    const auto newestSlot = blockSlot + blockSize - 1;
+    auto slot = newestSlot - lastAge;
+
+    if (slot < 0)
+        slot += length;
+
+    for (auto remaining = lastAge - firstAge + 1; remaining > 0; slot = 0)
+    {
+        const auto count = std::min (remaining, length - slot);
+        std::fill_n (getSlots() + slot, count, 0.0f);
+
+        // The copy of the ring's end in the margin.
+        if (slot + count > length - margin)
+        {
+            const auto first = std::max (slot, length - margin);
+            std::fill_n (getSlots() + first - length, slot + count - first, 0.0f);
+        }
+
+        remaining -= count;
+    }
 }
 
 void DelayLine::read (const Block& delays, Block& output) noexcept

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "core/dsp/FreshSamples.h"
 #include "core/dsp/Interpolation.h"
 #include "core/dsp/Ramp.h"
-
-#include <algorithm>
 
 namespace kiv::comb
 {
@@ -11,7 +10,8 @@ namespace kiv::comb
    only.
 
     Slots count from the start of the ring. Its end is repeated in the margin before slot 0, so a read of up to a block
-   never wraps.
+   never wraps. What was written before it last forgot reads as silence once silenceForgotten has been told how far
+   the block reads.
 */
 struct DelayLine
 {
@@ -21,11 +21,15 @@ struct DelayLine
      * the cache. */
     DelayLine (float longestDelaySamples, int seed);
 
-    /** Forgets what it holds: every later read gives silence until it is written again. */
-    void clear() noexcept { std::ranges::fill (storage, 0.0f); }
+    /** Forgets what it holds, at the cost of an assignment: every later read gives silence until it is written again.
+     */
+    void forget() noexcept { fresh.forget(); }
 
     /** Moves on to the next block, which the caller must fill. */
     void beginBlock() noexcept;
+
+    /** Before the block's first write: the reads of this block lie between those delays, at any sample of it. */
+    void silenceForgotten (float shortestDelay, float longestDelay) noexcept;
 
     float* getBlock() noexcept { return getSlots() + blockSlot; }
     float* getSlots() noexcept { return storage.data() + margin; }
@@ -54,8 +58,14 @@ struct DelayLine
     const float* getSamplesFrom (int slot) noexcept { return getSlots() + (slot < -margin ? slot + length : slot); }
 
 private:
+    /** Sets the samples of those ages to 0, counted back from the end of the block, in the margin too. */
+    void silence (int firstAge, int lastAge) noexcept;
+
     int length;
     int blockSlot;
     DynArray<float> storage;
+
+    /** Counts the block that is being written. */
+    FreshSamples fresh;
 };
 } // namespace kiv::comb

@@ -114,6 +114,6 @@ void Filter::publish (std::optional<DisplayValues> values) noexcept
 void Filter::clearAudio() noexcept
 {
     for (auto& waveguide : waveguides)
-        waveguide.clear();
+        waveguide.forget();
 }
 } // namespace kiv::comb

@@ -226,6 +226,32 @@ void Waveguide::beginBlock (const Coefficients& targets, float weight) noexcept
 
     for (auto* line : { &predelayLine, &mainLine, &allpassLine })
         line->beginBlock();
+
+    silenceForgotten();
+}
+
+void Waveguide::silenceForgotten() noexcept
+{
+    using Range = std::pair<float, float>;
+    const auto through = [] (const Ramp& ramp) -> Range { return std::minmax (ramp.value, ramp.at (blockSize - 1)); };
+
+    // The taps read at a fraction of each loop's delay, which moves too.
+    const auto times = [] (Range a, Range b) -> Range
+    {
+        const auto products = { a.first * b.first, a.first * b.second, a.second * b.first, a.second * b.second };
+        return { std::min (products), std::max (products) };
+    };
+
+    const auto main = through (mainDelay), allpass = through (allpassDelay), fraction = through (tapFraction);
+    const auto tapMain = times (fraction, main),
+               tapAllpass = times ({ 1.0f - fraction.second, 1.0f - fraction.first }, allpass);
+    const auto predelays = through (predelay);
+
+    mainLine.silenceForgotten (main.first, main.second);
+    mainLine.silenceForgotten (tapMain.first, tapMain.second);
+    allpassLine.silenceForgotten (allpass.first, allpass.second);
+    allpassLine.silenceForgotten (tapAllpass.first, tapAllpass.second);
+    predelayLine.silenceForgotten (predelays.first, predelays.second);
 }
 
 void Waveguide::highPassAndPredelay (const Lanes<Task>& lanes, InterleavedBlock& signal) noexcept
@@ -434,11 +460,11 @@ void Waveguide::finishBlock (const Coefficients& targets) noexcept
     tapFraction.finishBlock();
     predelay.finishBlock();
 }
-void Waveguide::clear() noexcept
+void Waveguide::forget() noexcept
 {
-    predelayLine.clear();
-    mainLine.clear();
-    allpassLine.clear();
+    predelayLine.forget();
+    mainLine.forget();
+    allpassLine.forget();
     inputLowPass = 0.0f;
     loop = {};
 }

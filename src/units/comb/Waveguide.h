@@ -33,8 +33,9 @@ struct Waveguide
     /** Runs any number of waveguides for one block, four at a time. */
     static void process (std::span<const Task>) noexcept;
 
-    /** Forgets the sound in its lines, filters and feedback; the ramps of its coefficients stay where they are. */
-    void clear() noexcept;
+    /** Forgets the sound in its lines, filters and feedback, at the cost of a few assignments; the ramps of its
+     * coefficients stay where they are. */
+    void forget() noexcept;
 
 private:
     template <typename Sample>
@@ -54,6 +55,10 @@ private:
     };
 
     void beginBlock (const Coefficients&, float weight) noexcept;
+
+    /** Tells each line how far back this block reads it, once the ramps are aimed. */
+    void silenceForgotten() noexcept;
+
     static void highPassAndPredelay (const Lanes<Task>&, InterleavedBlock& signal) noexcept;
 
     /** Whether none of the ramps that the loop reads moves in this block. */

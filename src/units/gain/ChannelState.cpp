@@ -65,7 +65,7 @@ void ChannelState::process (Block& block) noexcept
 
 void ChannelState::clear() noexcept
 {
-    ring.clear();
+    ring.forget();
     firstAllpass.clear();
     secondAllpass.clear();
     previousReverb = {};

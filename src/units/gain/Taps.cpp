@@ -44,15 +44,15 @@ Block readTap (const DelayBuffer& ring, const Ramp& delaySamples, float ratio) n
 {
     const auto getSteps = [&] (int index)
     { return static_cast<int> (delaySamples.at (index) * ratio * stepsPerSample); };
-    const auto getPoints = [&] (int index, int steps)
-    { return ring.getSamplesFrom (blockSize - index + (steps >> fractionBits) + Kernel::numPoints - 1); };
+    const auto getPoints = [&] (int index, int steps, int count)
+    { return ring.getSamplesFrom (blockSize - index + (steps >> fractionBits) + Kernel::numPoints - 1, count); };
 
     Block tap;
 
     // A delay at rest reads one run of samples at one fraction, which vectorises.
     if (const auto steps = getSteps (0); steps == getSteps (blockSize - 1))
     {
-        const auto* points = getPoints (0, steps);
+        const auto* points = getPoints (0, steps, blockSize - 1 + Kernel::numPoints);
 
         for (size_t i = 0; i < tap.size(); ++i)
             tap[i] = Kernel::apply (points + i, getFraction (steps));
@@ -63,7 +63,8 @@ Block readTap (const DelayBuffer& ring, const Ramp& delaySamples, float ratio) n
     for (auto index = 0; index < blockSize; ++index)
     {
         const auto steps = getSteps (index);
-        tap[static_cast<size_t> (index)] = Kernel::apply (getPoints (index, steps), getFraction (steps));
+        tap[static_cast<size_t> (index)] =
+            Kernel::apply (getPoints (index, steps, Kernel::numPoints), getFraction (steps));
     }
 
     return tap;

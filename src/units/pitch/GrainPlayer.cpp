@@ -1,7 +1,6 @@
 #include "units/pitch/GrainPlayer.h"
 
 #include "core/dsp/Float4.h"
-#include "core/dsp/Prefetch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,7 +58,7 @@ struct ReadPath
         std::array<const float*, numChannels> samples;
 
         for (size_t channel = 0; channel < numChannels; ++channel)
-            samples[channel] = rings[channel]->getSamplesFrom (longestDelay + 3);
+            samples[channel] = rings[channel]->getSamplesFrom (longestDelay + 3, longestDelay - shortestDelay + 4);
 
         for (auto i = first; i <= last; i += Float4::size)
         {
@@ -77,7 +76,9 @@ struct ReadPath
 private:
     void tracePlaces (FixedPoint delay, FixedPoint speed) noexcept
     {
-        longestDelay = wholePart (std::max (delay, delay + (last - first) * speed));
+        const auto lastDelay = delay + (last - first) * speed;
+        longestDelay = wholePart (std::max (delay, lastDelay));
+        shortestDelay = wholePart (std::min (delay, lastDelay));
 
         const auto begin = static_cast<size_t> (first), end = static_cast<size_t> (last) + 1;
 
@@ -133,7 +134,7 @@ private:
     }
 
     const int first, last;
-    int longestDelay;
+    int longestDelay, shortestDelay;
 
     /** Counted forwards from the longest delay. */
     std::array<int32_t, blockSize> places;
@@ -175,7 +176,7 @@ void GrainPlayer::prefetchNextBlock (std::span<const DelayBuffer> rings) const n
     const auto longest = wholePart (std::max (current.delay, last)) + 3;
 
     for (const auto& ring : rings)
-        prefetch (ring.getSamplesFrom (longest), static_cast<size_t> (longest - shortest + 1));
+        ring.prefetchFrom (longest, static_cast<size_t> (longest - shortest + 1));
 }
 
 void GrainPlayer::renderRun (std::span<const DelayBuffer> rings, std::span<Block> outputs, int start, int end) noexcept

@@ -98,10 +98,8 @@ void PitchShifter::clearAudio() noexcept
     input.dropFeedback();
     scope.clear();
 
-    // The rings are long, so they are swept only when something was recorded into them.
-    if (std::exchange (hasRecorded, false))
-        for (auto& ring : rings)
-            ring.clear();
+    for (auto& ring : rings)
+        ring.forget();
 
     // A sliced erasure under way is done too.
     clearedSlots = 0;
@@ -120,7 +118,6 @@ void PitchShifter::record (std::span<const Block> inputs) noexcept
         grains.followResync (resyncSamples);
     }
 
-    hasRecorded = true;
     const auto blocks = input.mix (inputs);
     Block mono {};
 

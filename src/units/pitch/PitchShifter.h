@@ -26,7 +26,8 @@ struct PitchShifter
     /** Stops the newest grain and starts another in the next block. What was recorded stays. */
     void reset() noexcept;
 
-    /** Erases the recording at once, with the grains and the feedback, so that nothing recorded before sounds again. */
+    /** Forgets the recording at once, with the grains and the feedback, so that nothing recorded before sounds again.
+     */
     void clearAudio() noexcept;
 
     Readers readers;
@@ -59,9 +60,6 @@ private:
 
     const ActiveParameter& activeSwitch;
     bool switchedOn = false, running = false, needsResync = true;
-
-    /** Whether the rings may hold anything but silence. */
-    bool hasRecorded = false;
 
     ShifterInput input;
     DynArray<DelayBuffer> rings;

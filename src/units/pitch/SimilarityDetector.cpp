@@ -59,7 +59,8 @@ FixedPoint SimilarityDetector::findMatch (Reference reference, FixedPoint shorte
 FixedPoint SimilarityDetector::findPeak (Reference reference, FixedPoint first, FixedPoint end,
                                          int strideSamples) const noexcept
 {
-    const auto getStretch = [&] (int delay) { return history.getSamplesFrom (delay + reference.length - 1); };
+    const auto getStretch = [&] (int delay)
+    { return history.getSamplesFrom (delay + reference.length - 1, reference.length); };
     const std::span referenceSamples (getStretch (reference.delay), static_cast<size_t> (reference.length));
     const auto stride = strideSamples * fixedOne;
 

@@ -32,8 +32,8 @@ protected:
     /** Fades the coming input in over the end of what the tape holds, so that a gap in the recording does not click. */
     void requestResync() noexcept { resyncRequested = true; }
 
-    /** Empties the tape, the filters and the feedback, as clear does, unless clear is at work at that moment. The
-        waveform stays, for it is only shown.
+    /** Empties the tape, the filters and the feedback, as clear does, and forgets the input not yet on the tape,
+        unless clear is at work at that moment. The waveform stays, for it is only shown.
     */
     void clearTape() noexcept;
 

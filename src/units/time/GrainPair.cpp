@@ -1,7 +1,6 @@
 #include "units/time/GrainPair.h"
 
 #include "core/dsp/Float4.h"
-#include "core/dsp/Prefetch.h"
 
 #include <algorithm>
 #include <limits>
@@ -26,7 +25,7 @@ Float4 getWeights (FixedPoint position) noexcept
 
 Float4 getNeighbours (const DelayBuffer& line, FixedPoint position) noexcept
 {
-    return Float4::load (line.getSamplesFrom (wholePart (position) + 3));
+    return Float4::load (line.getSamplesFrom (wholePart (position) + 3, Float4::size));
 }
 } // namespace
 
@@ -115,10 +114,10 @@ void GrainPair::prefetch (const TapeMotion& tape, std::span<const DelayBuffer> l
 
     for (const auto& line : lines)
     {
-        kiv::prefetch (line.getSamplesFrom (newer), span);
+        line.prefetchFrom (newer, span);
 
         if (older != newer)
-            kiv::prefetch (line.getSamplesFrom (older), span);
+            line.prefetchFrom (older, span);
     }
 }
 

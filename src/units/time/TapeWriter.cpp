@@ -48,4 +48,10 @@ TapeMotion TapeWriter::process (std::span<Block> channels, float speed) noexcept
 
     return { static_cast<int> (count), toFixedPoint (-accumulator / spacing), toFixedPoint (-speed) };
 }
+
+void TapeWriter::forget() noexcept
+{
+    for (auto& ring : inputRings)
+        ring.forget();
+}
 } // namespace kiv::time

@@ -25,6 +25,9 @@ struct TapeWriter
     /** Replaces the start of each block by the tape samples that it gives. */
     TapeMotion process (std::span<Block> channels, float speed) noexcept;
 
+    /** The input from before reads as silence; the tape keeps its pace. */
+    void forget() noexcept;
+
 private:
     DynArray<DelayBuffer> inputRings;
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <numeric>
 
 namespace kiv
@@ -34,7 +35,8 @@ TEST (DelayBuffer, ReadsAtAnyDelayAcrossTheWrap)
 
         for (int delay = -2 * length; delay < 3 * length; ++delay)
             for (const auto ahead : { 0, 1, 127 })
-                ASSERT_EQ (ring.getSamplesFrom (delay)[ahead], newest - float ((delay - ahead + 10 * length) % length))
+                ASSERT_EQ (ring.getSamplesFrom (delay, 128)[ahead],
+                           newest - float ((delay - ahead + 10 * length) % length))
                     << delay;
 
         for (int delay = 0; delay < length - 3; ++delay)
@@ -44,7 +46,7 @@ TEST (DelayBuffer, ReadsAtAnyDelayAcrossTheWrap)
             ring.clear (slot, 32);
 
         for (int delay = 0; delay < length; ++delay)
-            ASSERT_EQ (ring.getSamplesFrom (delay)[0] + ring.getSamplesFrom (delay)[127], 0.0f);
+            ASSERT_EQ (ring.getSamplesFrom (delay, 128)[0] + ring.getSamplesFrom (delay, 128)[127], 0.0f);
     }
 }
 
@@ -76,6 +78,78 @@ TEST (DelayBuffer, ASecondResyncStartsOverTheSameStretch)
     ring.write (Block {});
     ring.startResync (100);
     EXPECT_EQ (ring.getSample (0), newest - 100.0f);
+}
+
+TEST (DelayBuffer, AfterForgettingEveryReadGivesWhatAWipeWouldGive)
+{
+    constexpr int length = 301, span = 2 * blockSize;
+    using Steps = std::function<void (DelayBuffer&, float& next)>;
+
+    const auto write = [] (DelayBuffer& ring, float& next, int count)
+    {
+        std::vector<float> samples (static_cast<size_t> (count));
+        std::iota (samples.begin(), samples.end(), next);
+        next += static_cast<float> (count);
+        ring.write (samples);
+    };
+
+    // What happens around the pause: a resync under way, a resync over a few fresh samples, more than the ring holds.
+    const std::vector<std::tuple<const char*, Steps, Steps>> cases {
+        { "plain writes", [] (DelayBuffer&, float&) {},
+          [&] (DelayBuffer& ring, float& next) { write (ring, next, 70); } },
+        { "a resync under way",
+          [&] (DelayBuffer& ring, float& next)
+          {
+              ring.startResync (100);
+              write (ring, next, 30);
+          },
+          [&] (DelayBuffer& ring, float& next) { write (ring, next, 90); } },
+        { "a resync just after", [] (DelayBuffer&, float&) {},
+          [&] (DelayBuffer& ring, float& next)
+          {
+              write (ring, next, 10);
+              ring.startResync (100);
+              write (ring, next, 64);
+              ring.startResync (50);
+              write (ring, next, 20);
+          } },
+        { "the ring written over", [] (DelayBuffer&, float&) {},
+          [&] (DelayBuffer& ring, float& next)
+          {
+              for (int i = 0; i < 6; ++i)
+                  write (ring, next, 64);
+          } },
+    };
+
+    for (const auto& [name, before, after] : cases)
+    {
+        SCOPED_TRACE (name);
+        DelayBuffer forgetting (length, span), wiped (length, span);
+        auto next = writeCount (forgetting) + 1.0f;
+        writeCount (wiped);
+
+        auto nextWiped = next;
+        before (forgetting, next);
+        before (wiped, nextWiped);
+        forgetting.forget();
+        wiped.clear();
+
+        // Read only now, since a read silences in place what it reaches.
+        after (forgetting, next);
+        after (wiped, nextWiped);
+
+        for (int delay = 0; delay < length; ++delay)
+        {
+            ASSERT_EQ (forgetting.readCubic (delay * fixedOne + fixedOne / 4),
+                       wiped.readCubic (delay * fixedOne + fixedOne / 4))
+                << delay;
+
+            for (const auto count : { 1, span })
+                ASSERT_EQ (forgetting.getSamplesFrom (delay, count)[count - 1],
+                           wiped.getSamplesFrom (delay, count)[count - 1])
+                    << delay << ", " << count;
+        }
+    }
 }
 
 TEST (Interpolation, BothCubicFormsFollowAParabolaExactly)

@@ -59,7 +59,7 @@ TEST (MinMaxPyramid, ItsSamplesReadBackAsARingWhoseStartRepeatsAfterItsEnd)
     {
         for (int delay = -2 * length; delay < 2 * length; ++delay)
         {
-            const auto* samples = pyramid.getSamplesFrom (delay);
+            const auto* samples = pyramid.getSamplesFrom (delay, span);
 
             for (int i = 0; i < span; ++i)
             {
@@ -80,10 +80,23 @@ TEST (MinMaxPyramid, ItsSamplesReadBackAsARingWhoseStartRepeatsAfterItsEnd)
         expectAllDelays();
     }
 
-    // Only the views are silenced.
+    // The samples read back fall silent with the views, and those pushed after a clear come back.
     pyramid.clear();
     EXPECT_EQ (pyramid.getView (0).getEntry (0), MinMax {});
+    std::ranges::fill (signal, 0.0f);
     expectAllDelays();
+
+    for (const size_t count : { 7u, 1400u })
+    {
+        pyramid.clear();
+        std::ranges::fill (signal, 0.0f);
+
+        for (size_t i = 0; i < count; ++i)
+            signal.push_back (static_cast<float> (signal.size() + 1));
+
+        pyramid.push (std::span (signal).last (count));
+        expectAllDelays();
+    }
 }
 
 TEST (ScopesProcessor, ReadersSeeOnlyWhatWasPublishedButAClearAtOnce)
