@@ -214,9 +214,14 @@ TEST_F (DamagedInput, AnAudioFileLoadsOrGivesAnErrorAndIsUntouched)
     const auto tone = generate (sine (440.0, 0.5f), 6000);
     std::map<juce::String, juce::MemoryBlock> sounds;
 
-    for (const juce::String extension : { ".wav", ".aiff", ".flac", ".ogg" })
+    for (const juce::String extension : { ".wav", ".aiff", ".flac" })
         ASSERT_TRUE (writeAudioFile (temporary.getChildFile ("sound" + extension), { tone, tone }, 44100.0)
                          .loadFileAsData (sounds[extension]));
+
+    // An Ogg page holds about half a second of noise: some of the cut files still hold a whole page of sound.
+    const auto hiss = generate (noise (0.5f), 3 * 44100);
+    ASSERT_TRUE (
+        writeAudioFile (temporary.getChildFile ("sound.ogg"), { hiss, hiss }, 44100.0).loadFileAsData (sounds[".ogg"]));
 
     // The framework writes no MP3, so these are frames of silence, 1152 samples each at 48 kHz.
     const std::string silentFrame = "\xff\xfb\x94" + std::string (381, '\0');

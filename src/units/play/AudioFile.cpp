@@ -1,5 +1,6 @@
 #include "units/play/AudioFile.h"
 
+#include "units/play/FileSignature.h"
 #include "units/play/Relocation.h"
 
 namespace kiv::play
@@ -41,13 +42,18 @@ Error AudioFile::open (juce::AudioFormatManager& formats, const juce::File& file
     if (! isRegularFile (file))
         return "Could not find file '" + file.getFullPathName() + "'";
 
-    if (! juce::FileInputStream (file).openedOk())
+    juce::FileInputStream probe (file);
+
+    if (! probe.openedOk())
         return "Insufficient permissions to read file '" + file.getFullPathName() + "'";
 
-    for (const auto suggested : { true, false })
-        for (auto* format : formats)
-            if (format->canHandleFile (file) == suggested && openAs (*format, file))
-                return isHeaderPlausible() ? Error() : corruptedMessage;
+    // A reader finds what it looks for in any bytes, so only one that both the name and the header point to is asked.
+    const FileSignature signature (probe);
+
+    for (auto* format : formats)
+        if (format->canHandleFile (file) && signature.matches (*format))
+            return openAs (*format, file) && signature.isConsistent() && isHeaderPlausible() ? Error()
+                                                                                             : corruptedMessage;
 
     return "File format unknown";
 }

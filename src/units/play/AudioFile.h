@@ -19,7 +19,7 @@ struct AudioFile : Nocopy
 {
     static constexpr auto corruptedMessage = "File is corrupted";
 
-    /** Tries the formats that the name suggests, then the others. */
+    /** Tries the formats that the name suggests and the header confirms. */
     Error open (juce::AudioFormatManager&, const juce::File&);
 
     FileInfo getInfo() const;

@@ -52,18 +52,16 @@ void Delay::clear()
 void Delay::clearTape() noexcept
 {
     if (const juce::SpinLock::ScopedTryLockType lock (processingLock); lock.isLocked())
-    {
         emptyTape();
-
-        // The few input samples that the next tape samples would be interpolated from.
-        writer.forget();
-    }
 }
 
 void Delay::emptyTape() noexcept
 {
     for (auto& line : lines)
         line.forget();
+
+    // The few input samples that the next tape samples would be interpolated from.
+    writer.forget();
 
     // What still rings in them would be fed back onto the empty tape.
     for (auto& tap : taps)

@@ -11,8 +11,8 @@ struct Delay
 {
     Delay (const ProcessorSettings&, Document&);
 
-    /** Empties the tape, the filters, the feedback and the waveform. Message thread; the wet path is silent
-        while it works.
+    /** Empties the tape, the filters, the feedback and the waveform, and forgets the input not yet on the tape.
+        Message thread; the wet path is silent while it works.
     */
     void clear();
 
@@ -32,7 +32,7 @@ protected:
     /** Fades the coming input in over the end of what the tape holds, so that a gap in the recording does not click. */
     void requestResync() noexcept { resyncRequested = true; }
 
-    /** Empties the tape, the filters and the feedback, as clear does, and forgets the input not yet on the tape,
+    /** Empties the tape, the filters and the feedback and forgets the input not yet on the tape, as clear does,
         unless clear is at work at that moment. The waveform stays, for it is only shown.
     */
     void clearTape() noexcept;

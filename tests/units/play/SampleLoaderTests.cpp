@@ -21,8 +21,9 @@ juce::File edit (const juce::File& file, const std::function<void (juce::MemoryB
     return file;
 }
 
-/** Overwrites four bytes of a WAV file, counted from the name of one of its chunks. */
-juce::File falsify (const juce::File& file, std::string_view chunk, int offset, uint32_t value)
+/** Overwrites a field of a WAV file, counted from the name of one of its chunks. */
+template <typename Value>
+juce::File falsify (const juce::File& file, std::string_view chunk, int offset, Value value)
 {
     return edit (file,
                  [&] (juce::MemoryBlock& bytes)
@@ -31,6 +32,64 @@ juce::File falsify (const juce::File& file, std::string_view chunk, int offset, 
                      bytes.copyFrom (&value, static_cast<int> (start) + offset, sizeof (value));
                  });
 }
+
+/** Silent frames of 1152 samples, at 48 kHz in stereo. */
+const std::string silentMp3Frame = "\xff\xfb\x94" + std::string (381, '\0');
+
+std::string makeSilentMp3()
+{
+    std::string frames;
+
+    for (int count = 0; count < 50; ++count)
+        frames += silentMp3Frame;
+
+    return frames;
+}
+
+/** A tag of padding only, as a tagger leaves before the sound. */
+std::string makeId3Tag() { return std::string ("ID3\x03\0\0\0\0\0\x64", 10) + std::string (100, '\0'); }
+
+std::string makeNoise()
+{
+    juce::Random random (1);
+    std::string bytes (65536, '\0');
+    std::ranges::generate (bytes, [&] { return static_cast<char> (random.nextInt (256)); });
+    return bytes;
+}
+
+std::string readBytes (const juce::File& file)
+{
+    juce::MemoryBlock bytes;
+    file.loadFileAsData (bytes);
+    return { static_cast<const char*> (bytes.getData()), bytes.getSize() };
+}
+
+std::string fromBase64 (const char* text)
+{
+    juce::MemoryOutputStream bytes;
+    juce::Base64::convertFromBase64 (bytes, text);
+    return { static_cast<const char*> (bytes.getData()), bytes.getDataSize() };
+}
+
+/** 30 ms of a sine in formats that the player does not read, Opus in Ogg and AAC in MP4, as an encoder wrote them. */
+constexpr auto opusFile =
+    "T2dnUwACAAAAAAAAAAAAAAAAAAAAAAIotXIBE09wdXNIZWFkAQE4AYC7AAAAAABPZ2dTAAAAAAAAAAAAAAAAAAABAAAASZW+VAEu"
+    "T3B1c1RhZ3MGAAAAZmZtcGVnAQAAABQAAABlbmNvZGVyPUxhdmMgbGlib3B1c09nZ1MABNgGAAAAAAAAAAAAAAIAAAA5OanPAhcW"
+    "CILiNEVFWJq34IlDZEoIMOMjIBAJTs4Io0bgL4PEZBDR+jdtbBw/MFzGfTvQ";
+constexpr auto aacFile =
+    "AAAAHGZ0eXBNNEEgAAACAE00QSBpc29taXNvMgAAAAhmcmVlAAAAl21kYXQBNEspqJMr7W4888dKqLWgyWNyWU2bE5V4Ft6peU0p"
+    "1KdQqYkIyUKUxXGTRIxI2hgYGNmwYGRIkRs2bNgyJFLKbNm5aHABPIrabZGWRlkon488f8d/v51/bv2l6/v5ux4j47gpSlxY7PcK"
+    "DwuhkWHY/lsv/LYuHYBy1QZkwmEOB8Tgae0sfANNBNwBGIG0cAAAAuJtb292AAAAbG12aGQAAAAAAAAAAAAAAAAAAAPoAAAAHgAB"
+    "AAABAAAAAAAAAAAAAAAAAQAAAAAAAAAAAAAAAAAAAAEAAAAAAAAAAAAAAAAAAEAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"
+    "AAACAAACMXRyYWsAAABcdGtoZAAAAAMAAAAAAAAAAAAAAAEAAAAAAAAAHgAAAAAAAAAAAAAAAQEAAAAAAQAAAAAAAAAAAAAAAAAA"
+    "AAEAAAAAAAAAAAAAAAAAAEAAAAAAAAAAAAAAAAAAACRlZHRzAAAAHGVsc3QAAAAAAAAAAQAAAB4AAAQAAAEAAAAAAaltZGlhAAAA"
+    "IG1kaGQAAAAAAAAAAAAAAAAAALuAAAAJoFXEAAAAAAAtaGRscgAAAAAAAAAAc291bgAAAAAAAAAAAAAAAFNvdW5kSGFuZGxlcgAA"
+    "AAFUbWluZgAAABBzbWhkAAAAAAAAAAAAAAAkZGluZgAAABxkcmVmAAAAAAAAAAEAAAAMdXJsIAAAAAEAAAEYc3RibAAAAGpzdHNk"
+    "AAAAAAAAAAEAAABabXA0YQAAAAAAAAABAAAAAAAAAAAAAgAQAAAAALuAAAAAAAA2ZXNkcwAAAAADgICAJQABAASAgIAXQBUAAAAA"
+    "AFcNAABXDQWAgIAFEYhW5QAGgICAAQIAAAAgc3R0cwAAAAAAAAACAAAAAgAABAAAAAABAAABoAAAABxzdHNjAAAAAAAAAAEAAAAB"
+    "AAAAAwAAAAEAAAAgc3RzegAAAAAAAAAAAAAAAwAAAEUAAABFAAAABQAAABRzdGNvAAAAAAAAAAEAAAAsAAAAGnNncGQBAAAAcm9s"
+    "bAAAAAIAAAAB//8AAAAcc2JncAAAAAByb2xsAAAAAQAAAAMAAAABAAAAPXVkdGEAAAA1bWV0YQAAAAAAAAAhaGRscgAAAAAAAAAA"
+    "bWRpcmFwcGwAAAAAAAAAAAAAAAAIaWxzdA==";
 
 TEST_F (PlayLoading, EveryFormatLoadsAtTheProcessorsRate)
 {
@@ -55,8 +114,7 @@ TEST_F (PlayLoading, EveryFormatLoadsAtTheProcessorsRate)
 
 TEST_F (PlayLoading, AnMp3LoadsWholeWhateverLengthItSeemsToHave)
 {
-    // Silent frames of 1152 samples, at 48 kHz in stereo.
-    const auto at128Kbits = "\xff\xfb\x94" + std::string (381, '\0');
+    const auto& at128Kbits = silentMp3Frame;
     const auto at320Kbits = "\xff\xfb\xe4" + std::string (957, '\0');
     std::string frames;
 
@@ -75,11 +133,9 @@ TEST_F (PlayLoading, AnMp3LoadsWholeWhateverLengthItSeemsToHave)
     }
 }
 
-TEST_F (PlayLoading, AWrongExtensionAndSamplesThatAreNotFiniteDoNoHarm)
+TEST_F (PlayLoading, SamplesThatAreNotFiniteDoNoHarm)
 {
-    const auto file = folder.getChildFile ("really a wav.flac");
-    write ("a.wav", { { 0.5f, std::nanf (""), std::numeric_limits<float>::infinity(), -0.5f } }).moveFileTo (file);
-    load (file);
+    load (write ("a.wav", { { 0.5f, std::nanf (""), std::numeric_limits<float>::infinity(), -0.5f } }));
 
     ASSERT_NE (shown, nullptr);
     EXPECT_TRUE (std::ranges::equal (getChannel (*shown, 0), Samples { 0.5f, 0.0f, 0.0f, -0.5f }));
@@ -87,7 +143,6 @@ TEST_F (PlayLoading, AWrongExtensionAndSamplesThatAreNotFiniteDoNoHarm)
 
 TEST_F (PlayLoading, ABadFileGivesItsErrorAndTheOldOnePlaysOn)
 {
-    loadConstant();
     setPlaying (true);
 
     const auto good = [this] (const char* name) { return write (name, { generate (noise (0.5f), 20000) }); };
@@ -95,31 +150,87 @@ TEST_F (PlayLoading, ABadFileGivesItsErrorAndTheOldOnePlaysOn)
     { return edit (good (name), [=] (auto& bytes) { bytes.setSize (bytes.getSize() - numBytes); }); };
     const auto notFound = [] (const juce::File& file)
     { return std::pair { file, "Could not find file '" + file.getFullPathName() + "'" }; };
+    const auto holding = [this] (const char* name, const std::string& bytes)
+    {
+        const auto file = folder.getChildFile (name);
+        file.replaceWithData (bytes.data(), bytes.size());
+        return file;
+    };
+    const auto renamed = [this] (const juce::File& file, const char* name)
+    {
+        const auto copy = folder.getChildFile (name);
+        file.copyFileTo (copy);
+        return copy;
+    };
 
     const auto text = folder.getChildFile ("text.wav");
     text.replaceWithText ("This is no sound.");
-    const juce::String corrupted = "File is corrupted";
+    const auto opus = holding ("sine.opus", fromBase64 (opusFile));
+    const auto vorbis = write ("vorbis.ogg", { generate (sine (440.0, 0.5f), 4800) });
+    const juce::String corrupted = "File is corrupted", unknown = "File format unknown";
 
-    for (const auto& [file, message] : { notFound (folder.getChildFile ("missing.wav")),
-                                         notFound (folder.folder),
-                                         notFound (juce::File ("/dev/zero")),
-                                         { text, "File format unknown" },
-                                         { cut ("half.wav", 40000), corrupted },
-                                         { cut ("nearly whole.wav", 8), corrupted },
-                                         { cut ("half.aiff", 30000), corrupted },
-                                         { cut ("half.flac", 30000), corrupted },
-                                         { falsify (good ("long.wav"), "data", 4, 0xfffffff0), corrupted },
-                                         { falsify (good ("empty.wav"), "data", 4, 0), corrupted },
-                                         { falsify (good ("slow.wav"), "fmt ", 12, 1), corrupted },
-                                         { falsify (good ("fast.wav"), "fmt ", 12, 0x7fffffff), corrupted },
-                                         { falsify (good ("wide.wav"), "fmt ", 8, 0x10000003), corrupted } })
+    for (const auto& [file, message] :
+         { notFound (folder.getChildFile ("missing.wav")),
+           notFound (folder.folder),
+           notFound (juce::File ("/dev/zero")),
+           { text, unknown },
+           { cut ("half.wav", 40000), corrupted },
+           { cut ("nearly whole.wav", 8), corrupted },
+           { cut ("half.aiff", 30000), corrupted },
+           { cut ("half.flac", 30000), corrupted },
+           { falsify (good ("long.wav"), "data", 4, 0xfffffff0), corrupted },
+           { falsify (good ("empty.wav"), "data", 4, 0), corrupted },
+           { falsify (good ("slow.wav"), "fmt ", 12, 1), corrupted },
+           { falsify (good ("fast.wav"), "fmt ", 12, 0x7fffffff), corrupted },
+           { falsify (good ("wide.wav"), "fmt ", 8, 0x10000003), corrupted },
+           { falsify (good ("no channels.wav"), "fmt ", 10, uint16_t { 0 }), corrupted },
+           { falsify (good ("255 channels.wav"), "fmt ", 10, uint16_t { 255 }), corrupted },
+           { falsify (good ("rate 0.wav"), "fmt ", 12, 0), corrupted },
+           { falsify (good ("0 bits.wav"), "fmt ", 22, uint16_t { 0 }), corrupted },
+           { falsify (good ("mp3 inside.wav"), "fmt ", 8, uint16_t { 0x55 }), unknown },
+           { holding ("noise.wav", std::string ("RIFF\x10\x27\0\0WAVE", 12) + makeNoise()), corrupted },
+           { holding ("noise.aiff", std::string ("FORM\0\0\x27\x10"
+                                                 "AIFF",
+                                                 12)
+                                        + makeNoise()),
+             corrupted },
+           { holding ("noise.flac", "fLaC" + makeNoise()), corrupted },
+           { holding ("noise.ogg", "OggS" + makeNoise()), unknown },
+           { holding ("noise.mp3", makeNoise()), unknown },
+           { holding ("tagged noise.mp3", makeId3Tag() + makeNoise()), unknown },
+           { opus, unknown },
+           { renamed (opus, "opus.ogg"), unknown },
+           { holding ("sine.m4a", fromBase64 (aacFile)), unknown },
+           { renamed (vorbis, "vorbis.mp3"), unknown },
+           { renamed (good ("a.wav"), "a wav.flac"), unknown } })
     {
+        loadConstant();
         errors.clear();
         load (file);
 
         EXPECT_EQ (errors.joinIntoString ("|"), message) << file.getFileName();
         EXPECT_EQ (getPath(), file.getFullPathName());
-        EXPECT_NEAR (hearGains (64)[0], 1.0f, 0.001f);
+
+        const auto heard = hearGains (256);
+        EXPECT_NEAR (heard.front(), 1.0f, 0.001f) << file.getFileName();
+        EXPECT_LE (peak (heard), 1.001f) << file.getFileName();
+    }
+
+    const Audio tones { generate (sine (440.0, 0.5f), 4410), generate (sine (1000.0, 0.25f), 4410) };
+    const auto flac = write ("plain.flac", tones, 44100.0);
+    const auto mp3 = makeSilentMp3();
+
+    for (const auto& file :
+         { write ("plain.wav", tones, 44100.0), write ("three.wav", Audio (3, tones[0])),
+           write ("plain.aiff", tones, 44100.0), flac, holding ("tagged.flac", makeId3Tag() + readBytes (flac)), vorbis,
+           holding ("plain.mp3", mp3), holding ("tagged.mp3", makeId3Tag() + mp3 + "TAG" + std::string (125, ' ')) })
+    {
+        errors.clear();
+        const auto numShownBefore = numSourcesShown;
+        load (file);
+
+        EXPECT_TRUE (errors.isEmpty()) << file.getFileName() << ": " << errors[0];
+        EXPECT_EQ (numSourcesShown, numShownBefore + 1) << file.getFileName();
     }
 }
 

@@ -202,6 +202,25 @@ TEST_F (TimeUnit, ClearEmptiesTheTapeAndFadesTheInputBackIn)
     EXPECT_NEAR (peakAfterEcho (960), 1.0f, 0.02f);
 }
 
+TEST_F (TimeUnit, ClearAlsoForgetsTheInputThatTheTapeHasNotTakenYet)
+{
+    addTap (0, 0.0f);
+
+    // The first tape samples after a Clear are interpolated from input samples before it, unless the tape forgets
+    // them; a little slower than the input, with tape samples between input samples, two or three of them are. The
+    // number of blocks before the Clear moves them about.
+    for (const auto speed : { 0.9f, 0.8f })
+        for (int numLoudBlocks = 1; numLoudBlocks <= 8; ++numLoudBlocks)
+        {
+            Rig::set (unit, ids::transportSpeed, speed);
+            rig.renderBlocks (noise (1.0f), numLoudBlocks);
+            getDelay().clear();
+
+            for (const auto& channel : rig.render (silence(), 0.2))
+                EXPECT_EQ (peak (channel), 0.0f) << "speed " << speed << ", " << numLoudBlocks << " blocks";
+        }
+}
+
 TEST_F (TimeUnit, LeavingBypassSplicesTheTapeWithoutAClick)
 {
     addTap (0, 0.2f);
