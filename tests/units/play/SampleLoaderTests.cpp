@@ -202,7 +202,8 @@ TEST_F (PlayLoading, ABadFileGivesItsErrorAndTheOldOnePlaysOn)
            { renamed (opus, "opus.ogg"), unknown },
            { holding ("sine.m4a", fromBase64 (aacFile)), unknown },
            { renamed (vorbis, "vorbis.mp3"), unknown },
-           { renamed (good ("a.wav"), "a wav.flac"), unknown } })
+           { renamed (good ("a.wav"), "a wav.flac"), unknown },
+           { holding ("stray header.mp3", "\xff\xfb\x90\x64" + makeSilentMp3()), unknown } })
     {
         loadConstant();
         errors.clear();
@@ -220,10 +221,17 @@ TEST_F (PlayLoading, ABadFileGivesItsErrorAndTheOldOnePlaysOn)
     const auto flac = write ("plain.flac", tones, 44100.0);
     const auto mp3 = makeSilentMp3();
 
+    // As some programs wrap an MP3 stream: a format chunk of MPEG Layer III at 48 kHz in stereo, then the frames.
+    const auto wrapped = std::string ("RIFF\x24\x4b\0\0WAVEfmt \x10\0\0\0\x55\0\x02\0\x80\xbb\0\0\x80\x3e\0\0\x01\0\0\0"
+                                      "data\0\x4b\0\0",
+                                      44)
+                         + mp3;
+
     for (const auto& file :
          { write ("plain.wav", tones, 44100.0), write ("three.wav", Audio (3, tones[0])),
            write ("plain.aiff", tones, 44100.0), flac, holding ("tagged.flac", makeId3Tag() + readBytes (flac)), vorbis,
-           holding ("plain.mp3", mp3), holding ("tagged.mp3", makeId3Tag() + mp3 + "TAG" + std::string (125, ' ')) })
+           holding ("plain.mp3", mp3), holding ("tagged.mp3", makeId3Tag() + mp3 + "TAG" + std::string (125, ' ')),
+           holding ("after a cut.mp3", makeId3Tag() + "\r\n\x12" + mp3), holding ("in riff.mp3", wrapped) })
     {
         errors.clear();
         const auto numShownBefore = numSourcesShown;
