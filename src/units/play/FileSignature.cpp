@@ -6,7 +6,7 @@ namespace
 {
 constexpr int headerBytes = 512;
 constexpr int maxTags = 8;
-constexpr int maxWavChunks = 64;
+constexpr int maxChunks = 64;
 
 /** How far the decoder searches for its first frame header. */
 constexpr int mp3SearchBytes = 32768;
@@ -133,21 +133,22 @@ bool startsMp3Frames (juce::InputStream& stream, int64_t position)
     return true;
 }
 
-/** The format chunk of a WAV file, or nothing if it has none. */
-std::string findWavFormat (juce::InputStream& stream)
+/** The start of the first chunk of that name in a RIFF or an IFF file, or nothing if it has none. */
+std::string findChunk (juce::InputStream& stream, std::string_view name, bool isBigEndian)
 {
     int64_t position = 12;
 
-    for (int count = 0; count < maxWavChunks; ++count)
+    for (int count = 0; count < maxChunks; ++count)
     {
         const auto header = readAt (stream, position, 8);
 
         if (header.size() < 8)
             break;
 
-        const auto length = readLittleEndian (header, 4);
+        const auto length =
+            isBigEndian ? readBigEndian (std::string_view (header).substr (4)) : readLittleEndian (header, 4);
 
-        if (header.starts_with ("fmt "))
+        if (header.starts_with (name))
             return readAt (stream, position + 8, static_cast<int> (std::min<uint32_t> (length, headerBytes)));
 
         position += 8 + length + (length & 1);
@@ -167,6 +168,15 @@ bool isWavEncodingRead (std::string_view format)
     }
 
     return tag == wavPcm || tag == wavFloat || tag == wavExtensible;
+}
+
+/** An AIFC file names its encoding after the common chunk's fields; a plain AIFF file's chunk ends before. */
+bool isAiffEncodingRead (std::string_view common)
+{
+    constexpr size_t encodingOffset = 18;
+    const auto encoding = common.substr (std::min (encodingOffset, common.size()), 4);
+    return encoding.size() < 4 || encoding == "NONE" || encoding == "twos" || encoding == "sowt" || encoding == "fl32"
+           || encoding == "FL32";
 }
 
 bool isOggVorbis (std::string_view header)
@@ -191,7 +201,7 @@ FileSignature::FileSignature (juce::InputStream& stream)
     if ((fourCC == "RIFF" || fourCC == "RF64" || fourCC == "BW64") && formType == "WAVE")
     {
         // A file that has no format chunk is damaged; one that names another encoding is foreign.
-        const auto format = findWavFormat (stream);
+        const auto format = findChunk (stream, "fmt ", false);
         constexpr size_t channelsOffset = 2, blockAlignOffset = 12, bitsOffset = 14;
 
         if (format.size() < bitsOffset + 2)
@@ -204,7 +214,7 @@ FileSignature::FileSignature (juce::InputStream& stream)
         }
     }
     else if (fourCC == "FORM" && (formType == "AIFF" || formType == "AIFC"))
-        kind = Kind::aiff;
+        kind = isAiffEncodingRead (findChunk (stream, "COMM", true)) ? Kind::aiff : Kind::other;
     else if (fourCC == "OggS")
         kind = isOggVorbis (view) ? Kind::oggVorbis : Kind::other;
     else if (readAt (stream, skipId3Tags (stream), 4) == "fLaC")

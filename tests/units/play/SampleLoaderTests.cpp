@@ -49,6 +49,22 @@ std::string makeSilentMp3()
 /** A tag of padding only, as a tagger leaves before the sound. */
 std::string makeId3Tag() { return std::string ("ID3\x03\0\0\0\0\0\x64", 10) + std::string (100, '\0'); }
 
+/** Makes an AIFF file an AIFC file that names A-law as its encoding, after its common chunk's fields. */
+void makeAlawAiff (juce::MemoryBlock& bytes)
+{
+    const auto common = std::string_view (bytes.begin(), bytes.getSize()).find ("COMM");
+    const auto lengthen = [&] (size_t offset)
+    {
+        const auto length = juce::ByteOrder::swapIfLittleEndian (juce::ByteOrder::bigEndianInt (&bytes[offset]) + 4);
+        bytes.copyFrom (&length, static_cast<int> (offset), sizeof (length));
+    };
+
+    bytes.insert ("alaw", 4, common + 8 + 18);
+    lengthen (4);
+    lengthen (common + 4);
+    bytes.copyFrom ("AIFC", 8, 4);
+}
+
 std::string makeNoise()
 {
     juce::Random random (1);
@@ -188,6 +204,7 @@ TEST_F (PlayLoading, ABadFileGivesItsErrorAndTheOldOnePlaysOn)
            { falsify (good ("rate 0.wav"), "fmt ", 12, 0), corrupted },
            { falsify (good ("0 bits.wav"), "fmt ", 22, uint16_t { 0 }), corrupted },
            { falsify (good ("mp3 inside.wav"), "fmt ", 8, uint16_t { 0x55 }), unknown },
+           { edit (good ("a-law.aiff"), makeAlawAiff), unknown },
            { holding ("noise.wav", std::string ("RIFF\x10\x27\0\0WAVE", 12) + makeNoise()), corrupted },
            { holding ("noise.aiff", std::string ("FORM\0\0\x27\x10"
                                                  "AIFF",
