@@ -220,7 +220,11 @@ TEST_F (PlayLoading, ABadFileGivesItsErrorAndTheOldOnePlaysOn)
            { holding ("sine.m4a", fromBase64 (aacFile)), unknown },
            { renamed (vorbis, "vorbis.mp3"), unknown },
            { renamed (good ("a.wav"), "a wav.flac"), unknown },
-           { holding ("stray header.mp3", "\xff\xfb\x90\x64" + makeSilentMp3()), unknown } })
+           { holding ("stray header.mp3", "\xff\xfb\x90\x64" + makeSilentMp3()), unknown },
+           { holding ("header in a second tag.mp3", makeId3Tag()
+                                                        + std::string ("ID3\x03\0\0\0\0\0\x0a\xff\xe3\x18\xc4", 14)
+                                                        + std::string (6, '\0') + makeSilentMp3()),
+             unknown } })
     {
         loadConstant();
         errors.clear();
