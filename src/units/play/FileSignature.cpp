@@ -6,8 +6,10 @@ namespace
 {
 constexpr int headerBytes = 512;
 constexpr int maxTags = 8;
-constexpr int maxWavChunks = 64;
-constexpr int maxLeadingZeros = 4096;
+constexpr int maxChunks = 64;
+
+/** How far the decoder searches for its first frame header. */
+constexpr int mp3SearchBytes = 32768;
 
 /** Chance makes a run of this many frames of one kind in random bytes about once in 2^40 files. */
 constexpr int minMp3Frames = 4;
@@ -39,12 +41,12 @@ uint16_t readShort (std::string_view bytes, size_t offset)
     return juce::ByteOrder::littleEndianShort (&bytes[offset]);
 }
 
-/** Where the sound starts after any ID3 tags. */
-int64_t skipId3Tags (juce::InputStream& stream)
+/** Where the sound starts after that many ID3 tags at most. */
+int64_t skipId3Tags (juce::InputStream& stream, int numTags = maxTags)
 {
     int64_t position = 0;
 
-    for (int count = 0; count < maxTags; ++count)
+    for (int count = 0; count < numTags; ++count)
     {
         const auto header = readAt (stream, position, 10);
 
@@ -86,17 +88,36 @@ int getMp3FrameSize (uint32_t header)
     return (isMpeg1 ? 144000 : 72000) * kbits / rate + padding;
 }
 
-/** Whether frames of one stream follow each other from there, enough of them or up to the end of the file. */
+/** Whether the decoder takes these bytes for a frame header of any layer, as it does when it looks for the first. */
+bool looksLikeFrameHeader (std::string_view bytes)
+{
+    const auto header = readBigEndian (bytes);
+    return (header >> 21) == 0x7ff && ((header >> 17) & 3) != 0 && ((header >> 12) & 15) != 15
+           && ((header >> 10) & 3) != 3 && (header & 3) != 2;
+}
+
+/** Whether frames of one stream follow each other from the first header that the decoder finds after that position,
+    enough of them or up to the end of the file. The decoder takes its rate and channels from that first header,
+    whatever bytes come before it.
+*/
 bool startsMp3Frames (juce::InputStream& stream, int64_t position)
 {
-    const auto zeros = readAt (stream, position, maxLeadingZeros);
-    position += static_cast<int64_t> (std::min (zeros.find_first_not_of ('\0'), zeros.size()));
+    const auto searched = readAt (stream, position, mp3SearchBytes + 3);
+    size_t skipped = 0;
+
+    while (skipped + 4 <= searched.size() && ! looksLikeFrameHeader (std::string_view (searched).substr (skipped, 4)))
+        ++skipped;
+
+    // A stream of fewer frames that ends the file counts only where nothing but zeros comes before it: after other
+    // bytes, a single header whose frame happens to reach the end is no rare chance.
+    const auto mayEndEarly = std::ranges::all_of (searched.substr (0, skipped), [] (char byte) { return byte == 0; });
+    position += static_cast<int64_t> (skipped);
     uint32_t first = 0;
 
     for (int count = 0; count < minMp3Frames; ++count)
     {
         if (position == stream.getTotalLength())
-            return count > 0;
+            return count > 0 && mayEndEarly;
 
         const auto bytes = readAt (stream, position, 4);
         const auto header = bytes.size() == 4 ? readBigEndian (bytes) : 0;
@@ -112,21 +133,22 @@ bool startsMp3Frames (juce::InputStream& stream, int64_t position)
     return true;
 }
 
-/** The format chunk of a WAV file, or nothing if it has none. */
-std::string findWavFormat (juce::InputStream& stream)
+/** The start of the first chunk of that name in a RIFF or an IFF file, or nothing if it has none. */
+std::string findChunk (juce::InputStream& stream, std::string_view name, bool isBigEndian)
 {
     int64_t position = 12;
 
-    for (int count = 0; count < maxWavChunks; ++count)
+    for (int count = 0; count < maxChunks; ++count)
     {
         const auto header = readAt (stream, position, 8);
 
         if (header.size() < 8)
             break;
 
-        const auto length = readLittleEndian (header, 4);
+        const auto length =
+            isBigEndian ? readBigEndian (std::string_view (header).substr (4)) : readLittleEndian (header, 4);
 
-        if (header.starts_with ("fmt "))
+        if (header.starts_with (name))
             return readAt (stream, position + 8, static_cast<int> (std::min<uint32_t> (length, headerBytes)));
 
         position += 8 + length + (length & 1);
@@ -146,6 +168,15 @@ bool isWavEncodingRead (std::string_view format)
     }
 
     return tag == wavPcm || tag == wavFloat || tag == wavExtensible;
+}
+
+/** An AIFC file names its encoding after the common chunk's fields; a plain AIFF file's chunk ends before. */
+bool isAiffEncodingRead (std::string_view common)
+{
+    constexpr size_t encodingOffset = 18;
+    const auto encoding = common.substr (std::min (encodingOffset, common.size()), 4);
+    return encoding.size() < 4 || encoding == "NONE" || encoding == "twos" || encoding == "sowt" || encoding == "fl32"
+           || encoding == "FL32";
 }
 
 bool isOggVorbis (std::string_view header)
@@ -170,7 +201,7 @@ FileSignature::FileSignature (juce::InputStream& stream)
     if ((fourCC == "RIFF" || fourCC == "RF64" || fourCC == "BW64") && formType == "WAVE")
     {
         // A file that has no format chunk is damaged; one that names another encoding is foreign.
-        const auto format = findWavFormat (stream);
+        const auto format = findChunk (stream, "fmt ", false);
         constexpr size_t channelsOffset = 2, blockAlignOffset = 12, bitsOffset = 14;
 
         if (format.size() < bitsOffset + 2)
@@ -183,12 +214,14 @@ FileSignature::FileSignature (juce::InputStream& stream)
         }
     }
     else if (fourCC == "FORM" && (formType == "AIFF" || formType == "AIFC"))
-        kind = Kind::aiff;
+        kind = isAiffEncodingRead (findChunk (stream, "COMM", true)) ? Kind::aiff : Kind::other;
     else if (fourCC == "OggS")
         kind = isOggVorbis (view) ? Kind::oggVorbis : Kind::other;
-    else if (const auto start = skipId3Tags (stream); readAt (stream, start, 4) == "fLaC")
+    else if (readAt (stream, skipId3Tags (stream), 4) == "fLaC")
         kind = Kind::flac;
-    else if (startsMp3Frames (stream, start))
+
+    // The decoder skips one ID3 tag and then searches, also through a RIFF header around an MP3 stream.
+    if (kind == Kind::other && startsMp3Frames (stream, skipId3Tags (stream, 1)))
         kind = Kind::mp3;
 }
 

@@ -49,6 +49,22 @@ std::string makeSilentMp3()
 /** A tag of padding only, as a tagger leaves before the sound. */
 std::string makeId3Tag() { return std::string ("ID3\x03\0\0\0\0\0\x64", 10) + std::string (100, '\0'); }
 
+/** Makes an AIFF file an AIFC file that names A-law as its encoding, after its common chunk's fields. */
+void makeAlawAiff (juce::MemoryBlock& bytes)
+{
+    const auto common = std::string_view (bytes.begin(), bytes.getSize()).find ("COMM");
+    const auto lengthen = [&] (size_t offset)
+    {
+        const auto length = juce::ByteOrder::swapIfLittleEndian (juce::ByteOrder::bigEndianInt (&bytes[offset]) + 4);
+        bytes.copyFrom (&length, static_cast<int> (offset), sizeof (length));
+    };
+
+    bytes.insert ("alaw", 4, common + 8 + 18);
+    lengthen (4);
+    lengthen (common + 4);
+    bytes.copyFrom ("AIFC", 8, 4);
+}
+
 std::string makeNoise()
 {
     juce::Random random (1);
@@ -188,6 +204,7 @@ TEST_F (PlayLoading, ABadFileGivesItsErrorAndTheOldOnePlaysOn)
            { falsify (good ("rate 0.wav"), "fmt ", 12, 0), corrupted },
            { falsify (good ("0 bits.wav"), "fmt ", 22, uint16_t { 0 }), corrupted },
            { falsify (good ("mp3 inside.wav"), "fmt ", 8, uint16_t { 0x55 }), unknown },
+           { edit (good ("a-law.aiff"), makeAlawAiff), unknown },
            { holding ("noise.wav", std::string ("RIFF\x10\x27\0\0WAVE", 12) + makeNoise()), corrupted },
            { holding ("noise.aiff", std::string ("FORM\0\0\x27\x10"
                                                  "AIFF",
@@ -202,7 +219,12 @@ TEST_F (PlayLoading, ABadFileGivesItsErrorAndTheOldOnePlaysOn)
            { renamed (opus, "opus.ogg"), unknown },
            { holding ("sine.m4a", fromBase64 (aacFile)), unknown },
            { renamed (vorbis, "vorbis.mp3"), unknown },
-           { renamed (good ("a.wav"), "a wav.flac"), unknown } })
+           { renamed (good ("a.wav"), "a wav.flac"), unknown },
+           { holding ("stray header.mp3", "\xff\xfb\x90\x64" + makeSilentMp3()), unknown },
+           { holding ("header in a second tag.mp3", makeId3Tag()
+                                                        + std::string ("ID3\x03\0\0\0\0\0\x0a\xff\xe3\x18\xc4", 14)
+                                                        + std::string (6, '\0') + makeSilentMp3()),
+             unknown } })
     {
         loadConstant();
         errors.clear();
@@ -220,10 +242,17 @@ TEST_F (PlayLoading, ABadFileGivesItsErrorAndTheOldOnePlaysOn)
     const auto flac = write ("plain.flac", tones, 44100.0);
     const auto mp3 = makeSilentMp3();
 
+    // As some programs wrap an MP3 stream: a format chunk of MPEG Layer III at 48 kHz in stereo, then the frames.
+    const auto wrapped = std::string ("RIFF\x24\x4b\0\0WAVEfmt \x10\0\0\0\x55\0\x02\0\x80\xbb\0\0\x80\x3e\0\0\x01\0\0\0"
+                                      "data\0\x4b\0\0",
+                                      44)
+                         + mp3;
+
     for (const auto& file :
          { write ("plain.wav", tones, 44100.0), write ("three.wav", Audio (3, tones[0])),
            write ("plain.aiff", tones, 44100.0), flac, holding ("tagged.flac", makeId3Tag() + readBytes (flac)), vorbis,
-           holding ("plain.mp3", mp3), holding ("tagged.mp3", makeId3Tag() + mp3 + "TAG" + std::string (125, ' ')) })
+           holding ("plain.mp3", mp3), holding ("tagged.mp3", makeId3Tag() + mp3 + "TAG" + std::string (125, ' ')),
+           holding ("after a cut.mp3", makeId3Tag() + "\r\n\x12" + mp3), holding ("in riff.mp3", wrapped) })
     {
         errors.clear();
         const auto numShownBefore = numSourcesShown;
