@@ -63,6 +63,14 @@ struct HostErrorHandler
     HostErrorHandler() : previous (XSetErrorHandler (count)) { errors.clear(); }
     ~HostErrorHandler() { XSetErrorHandler (previous); }
 
+    /** Whether it is still the process's handler. */
+    static bool isInstalled()
+    {
+        const auto found = XSetErrorHandler (count);
+        XSetErrorHandler (found);
+        return found == count;
+    }
+
     static int count (Display*, XErrorEvent* error)
     {
         errors += " request " + std::to_string (error->request_code) + " error " + std::to_string (error->error_code);
@@ -687,6 +695,7 @@ TEST_F (BareHost, AViewAttachedToAWindowThatWentLetsNoErrorReachTheHost)
     const HostErrorHandler handler;
     destroyTheHostsWindow();
     attachWithTheLoop();
+    EXPECT_TRUE (handler.isInstalled());
     runLoop.runUntilIdle();
     remove();
     EXPECT_EQ (handler.errors, "");
