@@ -1,5 +1,8 @@
+#include "support/PluginRig.h"
 #include "support/Products.h"
 #include "support/Pump.h"
+#include "support/TemporaryFolder.h"
+#include "units/gain/Description.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -7,17 +10,24 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <functional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #if JUCE_LINUX
     #include <pluginterfaces/gui/iplugview.h>
     #include <pluginterfaces/gui/iplugviewcontentscalesupport.h>
+    #include <pluginterfaces/vst/ivstaudioprocessor.h>
     #include <pluginterfaces/vst/ivstcomponent.h>
     #include <pluginterfaces/vst/ivsteditcontroller.h>
     #include <pluginterfaces/vst/ivstmessage.h>
 
+    #include <public.sdk/source/common/memorystream.h>
+
     #include <dlfcn.h>
+    #include <poll.h>
     #include <unistd.h>
 
     #include <X11/Xlib.h>
@@ -36,8 +46,9 @@
     #if JUCE_USE_XRENDER
         #include <X11/extensions/Xrender.h>
     #endif
-    // The framework's table of the X functions it calls, which lets a test act between two of its requests, and its
-    // error trap, which a host's call into the view opens.
+    // The framework's table of the X functions it calls, which lets a test act between two of its requests, its
+    // error trap, which a host's call into the view opens, and the callbacks that a host's run loop calls.
+    #include <juce_events/native/juce_EventLoopInternal_linux.h>
     #include <juce_gui_basics/native/juce_XSymbols_linux.h>
     #include <juce_gui_basics/native/juce_XWindowSystem_linux.h>
     #undef KeyPress
@@ -52,6 +63,14 @@ struct HostErrorHandler
     HostErrorHandler() : previous (XSetErrorHandler (count)) { errors.clear(); }
     ~HostErrorHandler() { XSetErrorHandler (previous); }
 
+    /** Whether it is still the process's handler. */
+    static bool isInstalled()
+    {
+        const auto found = XSetErrorHandler (count);
+        XSetErrorHandler (found);
+        return found == count;
+    }
+
     static int count (Display*, XErrorEvent* error)
     {
         errors += " request " + std::to_string (error->request_code) + " error " + std::to_string (error->error_code);
@@ -62,6 +81,45 @@ struct HostErrorHandler
     XErrorHandler previous;
 };
 
+/** Delivers this process's events, timers and messages until the condition holds, as a host's run loop delivers a
+    plug-in's: each callback inside the trap that the plug-in's entry for the loop opens. Returns false if the time runs
+    out first. Message thread.
+*/
+bool pumpAsAHostsLoopUntil (const std::function<bool()>& condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds (30);
+    auto* display = juce::XWindowSystem::getInstance()->getDisplay();
+
+    const auto call = [] (int fd)
+    {
+        const juce::XWindowSystemUtilities::ScopedErrorTrap entry;
+        juce::LinuxEventLoopInternal::invokeEventLoopCallbackForFd (fd);
+    };
+
+    while (! condition())
+    {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+
+        std::vector<pollfd> ready;
+
+        for (const auto fd : juce::LinuxEventLoopInternal::getRegisteredFds())
+            ready.push_back ({ fd, POLLIN, 0 });
+
+        poll (ready.data(), ready.size(), 10);
+
+        for (const auto& fd : ready)
+            if (fd.revents != 0)
+                call (fd.fd);
+
+        // Events that Xlib has read already, which the connection no longer shows.
+        if (XEventsQueued (display, QueuedAlready) > 0)
+            call (ConnectionNumber (display));
+    }
+
+    return true;
+}
+
 /** Ends the process when the test has not finished in time, as it would not if an error went round and round. */
 struct Deadline
 {
@@ -70,7 +128,8 @@ struct Deadline
 };
 
 /** The plug-in's window inside one of the host's, which the host makes and destroys on a connection of its own. While
-    it lives, the framework reads events and asks where the keyboard is through the test's functions.
+    it lives, the framework reads events and asks where the keyboard is through the test's functions. The plug-in's
+    events, timers and repaints reach it as a host's loop gives them.
 */
 struct HostWindow : testing::Test
 {
@@ -124,7 +183,7 @@ struct HostWindow : testing::Test
         send (marker, {});
         XSync (host, False);
         hostMeanwhile();
-        ASSERT_TRUE (pumpUntil ([] { return markersRead > 0; }));
+        ASSERT_TRUE (pumpAsAHostsLoopUntil ([] { return markersRead > 0; }));
     }
 
     static int readEventAndCountMarkers (Display* display, XEvent* event)
@@ -237,11 +296,43 @@ TEST_F (HostWindow, AHandlerSwappedDuringTheTrapAndPutBackLeavesTheHostsOwnError
 
 namespace vst = Steinberg::Vst;
 
-/** The host's side of the view, which gives the plug-in whatever size it asks for. */
+/** A trap of the host's own, as a toolkit's is, which reads each error that arrives while it is open as its own request
+    failing. It waits for the server on the host's connection as it ends.
+*/
+struct HostsOwnTrap
+{
+    explicit HostsOwnTrap (Display* hostsConnection) : host (hostsConnection), previous (XSetErrorHandler (count)) {}
+
+    ~HostsOwnTrap()
+    {
+        XSync (host, False);
+        XSetErrorHandler (previous);
+    }
+
+    static int count (Display*, XErrorEvent* error)
+    {
+        errors += " request " + std::to_string (error->request_code) + " error " + std::to_string (error->error_code);
+        return 0;
+    }
+
+    static inline std::string errors;
+    Display* host;
+    XErrorHandler previous;
+};
+
+/** The host's side of the view, which gives the plug-in whatever size it asks for, and its run loop if it has one. A
+    host built on GTK answers inside a trap of its own.
+*/
 struct Frame final : Steinberg::IPlugFrame
 {
-    Steinberg::tresult PLUGIN_API queryInterface (const Steinberg::TUID, void** object) override
+    Steinberg::tresult PLUGIN_API queryInterface (const Steinberg::TUID iid, void** object) override
     {
+        if (runLoop != nullptr && Steinberg::FUnknownPrivate::iidEqual (iid, Steinberg::Linux::IRunLoop::iid))
+        {
+            *object = runLoop;
+            return Steinberg::kResultOk;
+        }
+
         *object = nullptr;
         return Steinberg::kNoInterface;
     }
@@ -252,63 +343,73 @@ struct Frame final : Steinberg::IPlugFrame
 
     Steinberg::tresult PLUGIN_API resizeView (Steinberg::IPlugView* view, Steinberg::ViewRect* size) override
     {
+        if (answersInATrapOn == nullptr)
+            return view->onSize (size);
+
+        const HostsOwnTrap trap (answersInATrapOn);
         return view->onSize (size);
     }
+
+    Steinberg::Linux::IRunLoop* runLoop = nullptr;
+    Display* answersInATrapOn = nullptr;
 };
 
-/** The built plug-in's view in a window that the host makes on a connection of its own. The framework's host in this
-    process loads the bundle and serves the plug-in's descriptors in its loop while messages are pumped, as a host's
-    run loop does; the view comes from an edit controller that the test connects to that host's component.
+/** What a host holds of the built plug-in: the edit controller that the module's factory makes for a component,
+    connected to it, its view, and the host's window, which it makes on a connection of its own.
 */
-struct HostedView : testing::Test
+struct HostsSide
 {
-    void SetUp() override
+    ~HostsSide() { XCloseDisplay (host); }
+
+    void makeController (Steinberg::IPluginFactory& factory, vst::IComponent& component)
     {
-        juce::OwnedArray<juce::PluginDescription> types;
-        format.findAllTypesForFile (types, getBuiltVst3().getFullPathName());
-        ASSERT_EQ (types.size(), 1);
-        instance = format.createInstanceFromDescription (*types[0], 48000.0, 512);
-        ASSERT_NE (instance, nullptr);
-
-        struct : juce::ExtensionsVisitor
-        {
-            void visitVST3Client (const VST3Client& client) override { found = client.getIComponentPtr(); }
-            vst::IComponent* found = nullptr;
-        } component;
-        instance->getExtensions (component);
-        ASSERT_NE (component.found, nullptr);
-
-        const auto libraries = getBuiltVst3().findChildFiles (juce::File::findFiles, true, "*.so");
-        ASSERT_EQ (libraries.size(), 1);
-        module = dlopen (libraries[0].getFullPathName().toRawUTF8(), RTLD_NOW | RTLD_NOLOAD);
-        ASSERT_NE (module, nullptr);
-        using GetFactory = Steinberg::IPluginFactory* (*) ();
-        factory = reinterpret_cast<GetFactory> (dlsym (module, "GetPluginFactory"))();
-
         Steinberg::TUID controllerClass;
-        ASSERT_EQ (component.found->getControllerClassId (controllerClass), Steinberg::kResultOk);
-        ASSERT_EQ (factory->createInstance (controllerClass, vst::IEditController::iid,
-                                            reinterpret_cast<void**> (&controller)),
-                   Steinberg::kResultOk);
+        ASSERT_EQ (component.getControllerClassId (controllerClass), Steinberg::kResultOk);
+        ASSERT_EQ (
+            factory.createInstance (controllerClass, vst::IEditController::iid, reinterpret_cast<void**> (&controller)),
+            Steinberg::kResultOk);
         controller->initialize (nullptr);
-        component.found->queryInterface (vst::IConnectionPoint::iid, reinterpret_cast<void**> (&componentPoint));
+        component.queryInterface (vst::IConnectionPoint::iid, reinterpret_cast<void**> (&componentPoint));
         controller->queryInterface (vst::IConnectionPoint::iid, reinterpret_cast<void**> (&controllerPoint));
         ASSERT_TRUE (componentPoint != nullptr && controllerPoint != nullptr);
         controllerPoint->connect (componentPoint);
 
-        view = controller->createView (vst::ViewType::kEditor);
-        ASSERT_NE (view, nullptr);
-        view->setFrame (&frame);
-
         hostWindow = XCreateSimpleWindow (host, DefaultRootWindow (host), 0, 0, 1200, 800, 0, 0, 0);
         XMapWindow (host, hostWindow);
         XSync (host, False);
+    }
+
+    void makeView()
+    {
+        view = controller->createView (vst::ViewType::kEditor);
+        ASSERT_NE (view, nullptr);
+        view->setFrame (&frame);
+    }
+
+    /** Opens the editor in the host's window. */
+    void attach()
+    {
+        if (view == nullptr)
+            makeView();
+
         ASSERT_EQ (view->attached (reinterpret_cast<void*> (hostWindow), Steinberg::kPlatformTypeX11EmbedWindowID),
                    Steinberg::kResultTrue);
         isAttached = true;
     }
 
-    void TearDown() override
+    void remove()
+    {
+        view->removed();
+        isAttached = false;
+    }
+
+    void destroyTheHostsWindow()
+    {
+        XDestroyWindow (host, hostWindow);
+        XSync (host, False);
+    }
+
+    void release()
     {
         if (view != nullptr)
         {
@@ -333,27 +434,8 @@ struct HostedView : testing::Test
             controller->terminate();
             controller->release();
         }
-
-        if (factory != nullptr)
-            factory->release();
-
-        if (module != nullptr)
-            dlclose (module);
-
-        instance.reset();
-        XCloseDisplay (host);
     }
 
-    void remove()
-    {
-        view->removed();
-        isAttached = false;
-    }
-
-    juce::VST3PluginFormat format;
-    std::unique_ptr<juce::AudioPluginInstance> instance;
-    void* module = nullptr;
-    Steinberg::IPluginFactory* factory = nullptr;
     vst::IEditController* controller = nullptr;
     vst::IConnectionPoint* componentPoint = nullptr;
     vst::IConnectionPoint* controllerPoint = nullptr;
@@ -365,6 +447,58 @@ struct HostedView : testing::Test
     ::Window hostWindow {};
 };
 
+/** The built plug-in's view in a window that the host makes on a connection of its own. The framework's host in this
+    process loads the bundle and serves the plug-in's descriptors in its loop while messages are pumped, as a host's
+    run loop does; the view comes from an edit controller that the test connects to that host's component.
+*/
+struct HostedView : testing::Test, HostsSide
+{
+    void SetUp() override
+    {
+        juce::OwnedArray<juce::PluginDescription> types;
+        format.findAllTypesForFile (types, getBuiltVst3().getFullPathName());
+        ASSERT_EQ (types.size(), 1);
+        instance = format.createInstanceFromDescription (*types[0], 48000.0, 512);
+        ASSERT_NE (instance, nullptr);
+
+        struct : juce::ExtensionsVisitor
+        {
+            void visitVST3Client (const VST3Client& client) override { found = client.getIComponentPtr(); }
+            vst::IComponent* found = nullptr;
+        } component;
+        instance->getExtensions (component);
+        ASSERT_NE (component.found, nullptr);
+
+        const auto libraries = getBuiltVst3().findChildFiles (juce::File::findFiles, true, "*.so");
+        ASSERT_EQ (libraries.size(), 1);
+        module = dlopen (libraries[0].getFullPathName().toRawUTF8(), RTLD_NOW | RTLD_NOLOAD);
+        ASSERT_NE (module, nullptr);
+        using GetFactory = Steinberg::IPluginFactory* (*) ();
+        factory = reinterpret_cast<GetFactory> (dlsym (module, "GetPluginFactory"))();
+
+        makeController (*factory, *component.found);
+        attach();
+    }
+
+    void TearDown() override
+    {
+        release();
+
+        if (factory != nullptr)
+            factory->release();
+
+        if (module != nullptr)
+            dlclose (module);
+
+        instance.reset();
+    }
+
+    juce::VST3PluginFormat format;
+    std::unique_ptr<juce::AudioPluginInstance> instance;
+    void* module = nullptr;
+    Steinberg::IPluginFactory* factory = nullptr;
+};
+
 // A host may destroy its window before it removes the view, and the plug-in's windows go with it.
 TEST_F (HostedView, ResizedScaledRepaintedAndRemovedAfterTheHostsWindowWentItLetsNoErrorReachTheHost)
 {
@@ -372,8 +506,7 @@ TEST_F (HostedView, ResizedScaledRepaintedAndRemovedAfterTheHostsWindowWentItLet
     pumpFor (500ms);
 
     const HostErrorHandler handler;
-    XDestroyWindow (host, hostWindow);
-    XSync (host, False);
+    destroyTheHostsWindow();
 
     Steinberg::ViewRect size { 0, 0, 900, 600 };
     EXPECT_EQ (view->onSize (&size), Steinberg::kResultTrue);
@@ -389,6 +522,250 @@ TEST_F (HostedView, ResizedScaledRepaintedAndRemovedAfterTheHostsWindowWentItLet
     remove();
     pumpFor (50ms);
     EXPECT_EQ (handler.errors, "");
+}
+
+/** The host's run loop, which calls the plug-in's handlers on the test's thread whenever the test runs it. */
+struct RunLoop final : Steinberg::Linux::IRunLoop
+{
+    using Handler = Steinberg::Linux::IEventHandler;
+    using TimerHandler = Steinberg::Linux::ITimerHandler;
+
+    Steinberg::tresult PLUGIN_API queryInterface (const Steinberg::TUID, void** object) override
+    {
+        *object = nullptr;
+        return Steinberg::kNoInterface;
+    }
+
+    Steinberg::uint32 PLUGIN_API addRef() override { return 1; }
+    Steinberg::uint32 PLUGIN_API release() override { return 1; }
+
+    Steinberg::tresult PLUGIN_API registerEventHandler (Handler* handler, Steinberg::Linux::FileDescriptor fd) override
+    {
+        handlers.push_back ({ handler, fd });
+        return Steinberg::kResultTrue;
+    }
+
+    Steinberg::tresult PLUGIN_API unregisterEventHandler (Handler* handler) override
+    {
+        std::erase_if (handlers, [handler] (const auto& registered) { return registered.first == handler; });
+        return Steinberg::kResultTrue;
+    }
+
+    // The framework's plug-ins time themselves.
+    Steinberg::tresult PLUGIN_API registerTimer (TimerHandler*, Steinberg::Linux::TimerInterval) override
+    {
+        return Steinberg::kNotImplemented;
+    }
+
+    Steinberg::tresult PLUGIN_API unregisterTimer (TimerHandler*) override { return Steinberg::kNotImplemented; }
+
+    /** Calls the handler of each descriptor that has something to read. Returns whether one had. */
+    bool runOnce (int timeoutMs)
+    {
+        std::vector<pollfd> ready;
+
+        for (const auto& [handler, fd] : handlers)
+            ready.push_back ({ fd, POLLIN, 0 });
+
+        poll (ready.data(), ready.size(), timeoutMs);
+        auto any = false;
+
+        for (const auto& fd : ready)
+        {
+            // A handler may go while another runs.
+            const auto found = std::find_if (handlers.begin(), handlers.end(),
+                                             [&fd] (const auto& registered) { return registered.second == fd.fd; });
+
+            if (fd.revents != 0 && found != handlers.end())
+            {
+                found->first->onFDIsSet (fd.fd);
+                any = true;
+            }
+        }
+
+        return any;
+    }
+
+    /** Runs until the plug-in has handled all that reached it, and what it posted to itself meanwhile. */
+    void runUntilIdle()
+    {
+        while (runOnce (0))
+            continue;
+    }
+
+    std::vector<std::pair<Handler*, Steinberg::Linux::FileDescriptor>> handlers;
+};
+
+/** The built plug-in in a host of the test's own, which loads a copy of the module apart from the one that the
+    framework's host in this process loads, and talks to its factory alone: the plug-in learns of no run loop unless the
+    test's frame gives one.
+*/
+struct BareHost : testing::Test, HostsSide
+{
+    void SetUp() override
+    {
+        const auto copy = folder.getChildFile ("copy.vst3");
+        ASSERT_TRUE (getBuiltVst3().copyDirectoryTo (copy));
+        const auto libraries = copy.findChildFiles (juce::File::findFiles, true, "*.so");
+        ASSERT_EQ (libraries.size(), 1);
+        module = dlopen (libraries[0].getFullPathName().toRawUTF8(), RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE (module, nullptr);
+
+        using Entry = bool (*) (void*);
+        const auto entry = reinterpret_cast<Entry> (dlsym (module, "ModuleEntry"));
+        ASSERT_TRUE (entry != nullptr && entry (module));
+        using GetFactory = Steinberg::IPluginFactory* (*) ();
+        factory = reinterpret_cast<GetFactory> (dlsym (module, "GetPluginFactory"))();
+        ASSERT_NE (factory, nullptr);
+
+        for (Steinberg::int32 i = 0; i < factory->countClasses(); ++i)
+        {
+            Steinberg::PClassInfo info;
+
+            if (factory->getClassInfo (i, &info) == Steinberg::kResultOk
+                && std::string (info.category) == kVstAudioEffectClass)
+                ASSERT_EQ (
+                    factory->createInstance (info.cid, vst::IComponent::iid, reinterpret_cast<void**> (&component)),
+                    Steinberg::kResultOk);
+        }
+
+        ASSERT_NE (component, nullptr);
+        component->initialize (nullptr);
+        makeController (*factory, *component);
+    }
+
+    void TearDown() override
+    {
+        release();
+
+        if (component != nullptr)
+        {
+            component->terminate();
+            component->release();
+        }
+
+        if (factory != nullptr)
+            factory->release();
+
+        if (module != nullptr)
+        {
+            if (const auto exit = reinterpret_cast<bool (*)()> (dlsym (module, "ModuleExit")))
+                exit();
+
+            dlclose (module);
+        }
+    }
+
+    /** Opens the editor in the host's window, with the host's run loop given through the frame. */
+    void attachWithTheLoop()
+    {
+        frame.runLoop = &runLoop;
+        attach();
+    }
+
+    /** The host sets every parameter that is not a program change somewhere else and back. */
+    void sweepTheParameters()
+    {
+        for (Steinberg::int32 i = 0; i < controller->getParameterCount(); ++i)
+        {
+            vst::ParameterInfo info;
+
+            if (controller->getParameterInfo (i, info) != Steinberg::kResultOk
+                || (info.flags & vst::ParameterInfo::kIsProgramChange) != 0)
+                continue;
+
+            const auto value = controller->getParamNormalized (info.id);
+            controller->setParamNormalized (info.id, value < 0.5 ? value + 0.25 : value - 0.25);
+            controller->setParamNormalized (info.id, value);
+        }
+    }
+
+    const TemporaryFolder folder;
+    void* module = nullptr;
+    Steinberg::IPluginFactory* factory = nullptr;
+    vst::IComponent* component = nullptr;
+    RunLoop runLoop;
+};
+
+// The host's loop makes its thread the plug-in's message thread as the view is attached, and the view was made in the
+// window that has gone.
+TEST_F (BareHost, AViewAttachedToAWindowThatWentLetsNoErrorReachTheHost)
+{
+    makeView();
+    const HostErrorHandler handler;
+    destroyTheHostsWindow();
+    attachWithTheLoop();
+    EXPECT_TRUE (handler.isInstalled());
+    runLoop.runUntilIdle();
+    remove();
+    EXPECT_EQ (handler.errors, "");
+}
+
+// A host built on GTK answers the plug-in's request for a new size inside a trap of its own, which must not take the
+// plug-in's errors for its own.
+TEST_F (BareHost, TheHostsAnswerToAResizeInATrapOfItsOwnGetsNoneOfThePluginsErrors)
+{
+    frame.answersInATrapOn = host;
+    attachWithTheLoop();
+    runLoop.runUntilIdle();
+
+    const HostErrorHandler handler;
+    HostsOwnTrap::errors.clear();
+    destroyTheHostsWindow();
+
+    Steinberg::IPlugViewContentScaleSupport* scaling = nullptr;
+    view->queryInterface (Steinberg::IPlugViewContentScaleSupport::iid, reinterpret_cast<void**> (&scaling));
+    ASSERT_NE (scaling, nullptr);
+    scaling->setContentScaleFactor (1.5f);
+    scaling->release();
+    runLoop.runUntilIdle();
+
+    EXPECT_EQ (HostsOwnTrap::errors, "");
+    EXPECT_EQ (handler.errors, "");
+}
+
+// The editor's controls are the listeners of the parameters and of the state, and a state with other units builds
+// others.
+TEST_F (BareHost, ParametersAndAStateSetAfterTheHostsWindowWentLetNoErrorReachTheHost)
+{
+    PluginRig rig;
+    rig.addUnit (gain::ids::type);
+    const auto state = saveState (rig.processor);
+    Steinberg::MemoryStream stream (const_cast<void*> (state.getData()),
+                                    static_cast<Steinberg::TSize> (state.getSize()));
+
+    attachWithTheLoop();
+    runLoop.runUntilIdle();
+    const HostErrorHandler handler;
+    destroyTheHostsWindow();
+
+    sweepTheParameters();
+    runLoop.runUntilIdle();
+    EXPECT_EQ (std::exchange (HostErrorHandler::errors, {}), "");
+
+    EXPECT_EQ (component->setState (&stream), Steinberg::kResultOk);
+    EXPECT_EQ (controller->setComponentState (&stream), Steinberg::kResultOk);
+    runLoop.runUntilIdle();
+    EXPECT_EQ (handler.errors, "");
+}
+
+// While the host gives no run loop the plug-in runs one of its own on a thread beside the host's, which may install
+// handlers at any time.
+TEST_F (BareHost, ThePluginsOwnLoopLeavesTheHostsHandlerInstalled)
+{
+    using namespace std::chrono_literals;
+    const HostErrorHandler handler;
+    auto replaced = 0;
+
+    for (auto i = 0; i < 1000; ++i)
+    {
+        std::this_thread::sleep_for (1ms);
+
+        if (XSetErrorHandler (HostErrorHandler::count) != HostErrorHandler::count)
+            ++replaced;
+    }
+
+    EXPECT_EQ (replaced, 0);
 }
 } // namespace
 } // namespace kiv::test
