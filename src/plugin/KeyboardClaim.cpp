@@ -29,7 +29,7 @@ void KeyboardClaim::claim()
 {
     claiming = true;
     asked = false;
-    endMs = clock() + claimMs;
+    endMs.reset();
     startTimer (checkIntervalMs);
 }
 
@@ -62,6 +62,10 @@ void KeyboardClaim::check()
 
     seenOnScreen = true;
 
+    // Counted from the first look, so that a busy message thread still gets to look.
+    if (! endMs.has_value())
+        endMs = clock() + claimMs;
+
     auto* window = editor.getPeer();
     auto& keysTarget = getWhatTakesTheKeys();
     const auto windowHasKeyboard = window->isFocused();
@@ -69,7 +73,7 @@ void KeyboardClaim::check()
 
     // Keys that the editor holds before the claim has asked may yet go to the host, which answers the click when it
     // gets to it; keys that came at the claim's asking have been through that.
-    if (clock() >= endMs || (hasKeyboard && asked))
+    if (clock() >= *endMs || (hasKeyboard && asked))
         return end();
 
     if (hasKeyboard)

@@ -11,9 +11,9 @@ namespace plugin
 
     A claim begins each time the editor shows and at each click in it: a host shows the editor some time after building
     it, and its window may take the keyboard back at a click in the embedded one, at once or, in a heavy session, a
-    good while later. For claimMs by the clock, the claim asks again whenever the keys are elsewhere in the host's
-    process. It ends sooner once they came back at its asking, once another program has them, where the user types,
-    and once the host hides the editor. Message thread.
+    good while later. For claimMs by the clock from its first look at the editor on screen, the claim asks again
+    whenever the keys are elsewhere in the host's process. It ends sooner once they came back at its asking, once
+    another program has them, where the user types, and once the host hides the editor. Message thread.
 */
 struct KeyboardClaim : private juce::MouseListener, private juce::ComponentMovementWatcher, private juce::Timer
 {
@@ -48,6 +48,6 @@ private:
     const Clock clock;
     kiv::ForegroundWatch foregroundWatch;
     bool showing = false, claiming = false, asked = false, seenOnScreen = false;
-    double endMs = 0.0;
+    std::optional<double> endMs;
 };
 } // namespace plugin

@@ -61,12 +61,14 @@ constexpr std::chrono::milliseconds whileTheClaimLooks (300);
 
 TEST (KeyboardClaim, AsksOnceShownHoweverLateAndStopsOnceItHasTheKeyboard)
 {
+    // The host shows the editor in its window later than a claim lasts.
     ClaimRig rig;
+    rig.target.setVisible (false);
     rig.makeClaim();
-
-    // The host shows the editor later than a claim lasts.
-    rig.nowMs += 2 * plugin::KeyboardClaim::claimMs;
     rig.show();
+    rig.nowMs += 2 * plugin::KeyboardClaim::claimMs;
+    ASSERT_FALSE (rig.isClaiming());
+    rig.target.setVisible (true);
     ASSERT_TRUE (pumpUntil ([&] { return rig.hasKeyboard(); }));
 
     // The user moves on once the claim has seen that it holds the keyboard.
@@ -79,8 +81,8 @@ TEST (KeyboardClaim, AsksOnceShownHoweverLateAndStopsOnceItHasTheKeyboard)
 TEST (KeyboardClaim, AClickClaimsTheKeysHoweverLateTheHostTakesThemUntilItsTimeIsOver)
 {
     ClaimRig rig;
-    rig.makeClaim();
     rig.show();
+    rig.makeClaim();
     ASSERT_TRUE (pumpUntil ([&] { return rig.hasKeyboard() && ! rig.isClaiming(); }));
 
     // The host answers the click only after the claim has seen the keys in the editor, as often as it likes.
@@ -92,8 +94,12 @@ TEST (KeyboardClaim, AClickClaimsTheKeysHoweverLateTheHostTakesThemUntilItsTimeI
 
     // Once the claim's time is over, the keys stay where the user puts them.
     click (rig.target);
-    rig.nowMs += plugin::KeyboardClaim::claimMs;
-    ASSERT_TRUE (pumpUntil ([&] { return ! rig.isClaiming(); }));
+    ASSERT_TRUE (pumpUntil (
+        [&]
+        {
+            rig.nowMs += plugin::KeyboardClaim::claimMs;
+            return ! rig.isClaiming();
+        }));
     rig.other.grabKeyboardFocus();
     pumpFor (whileTheClaimLooks);
     EXPECT_TRUE (rig.other.hasKeyboardFocus (false));
