@@ -2,23 +2,41 @@
 
 namespace plugin
 {
-namespace
-{
-constexpr int requestsPerClaim = 40;
-} // namespace
-
-KeyboardClaim::KeyboardClaim (juce::Component& editorToFocus) : editor (editorToFocus)
+KeyboardClaim::KeyboardClaim (juce::Component& editorToFocus, Clock clockToUse)
+    : ComponentMovementWatcher (&editorToFocus), editor (editorToFocus), clock (std::move (clockToUse))
 {
     editor.addMouseListener (this, true);
-    claim();
+    followShowing();
 }
 
 KeyboardClaim::~KeyboardClaim() { editor.removeMouseListener (this); }
 
+void KeyboardClaim::followShowing()
+{
+    const auto nowShowing = editor.isShowing();
+
+    if (std::exchange (showing, nowShowing) == nowShowing)
+        return;
+
+    if (! nowShowing)
+        return end();
+
+    seenOnScreen = false;
+    claim();
+}
+
 void KeyboardClaim::claim()
 {
-    requestsLeft = requestsPerClaim;
-    requests.start();
+    claiming = true;
+    asked = false;
+    endMs.reset();
+    startTimer (checkIntervalMs);
+}
+
+void KeyboardClaim::end()
+{
+    claiming = false;
+    stopTimer();
 }
 
 juce::Component& KeyboardClaim::getWhatTakesTheKeys() const
@@ -30,27 +48,46 @@ juce::Component& KeyboardClaim::getWhatTakesTheKeys() const
     return editor;
 }
 
-void KeyboardClaim::request()
+void KeyboardClaim::check()
 {
-    // The requests run only while the editor is showing, so they count from the moment the host shows it.
-    auto* window = editor.getPeer();
-
-    if (window == nullptr)
-        return;
-
-    auto& keysTarget = getWhatTakesTheKeys();
-    const auto hasKeyboard = window->isFocused() && keysTarget.hasKeyboardFocus (true);
-
-    // A request always wins, so none is made while the user types in another program.
-    if (hasKeyboard || --requestsLeft <= 0 || foregroundWatch.hasAnotherProcessTheKeyboard())
+    // A host may hide its window, and the editor's inside it, without a word to the framework. Until the window
+    // system first shows the editor, though, it is still on its way.
+    if (! foregroundWatch.isOnScreen (editor))
     {
-        requests.stop();
+        if (seenOnScreen)
+            end();
+
         return;
     }
 
+    seenOnScreen = true;
+
+    // Counted from the first look, so that a busy message thread still gets to look.
+    if (! endMs.has_value())
+        endMs = clock() + claimMs;
+
+    auto* window = editor.getPeer();
+    auto& keysTarget = getWhatTakesTheKeys();
+    const auto windowHasKeyboard = window->isFocused();
+    const auto hasKeyboard = windowHasKeyboard && keysTarget.hasKeyboardFocus (true);
+
+    // Keys that the editor holds before the claim has asked may yet go to the host, which answers the click when it
+    // gets to it; keys that came at the claim's asking have been through that.
+    if (clock() >= *endMs || (hasKeyboard && asked))
+        return end();
+
+    if (hasKeyboard)
+        return;
+
+    // A request always wins, so none is made while the user types in another program.
+    if (foregroundWatch.hasAnotherProcessTheKeyboard())
+        return end();
+
+    asked = true;
+
     // Once the window has the keyboard again, it gives it to whatever had it in the editor before, which is not the
     // value box when the box opened while the host held the keyboard.
-    if (! window->isFocused())
+    if (! windowHasKeyboard)
         window->grabFocus();
     else
         keysTarget.grabKeyboardFocus();

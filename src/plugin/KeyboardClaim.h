@@ -1,35 +1,53 @@
 #pragma once
 
-#include "plugin/TimerWhileShown.h"
 #include "widgets/platform/ForegroundWatch.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 namespace plugin
 {
-/** Asks for the keyboard for the window that holds the editor, once the host shows it and after each click in it,
-    for a short while until that window has it, and then for the value box that is being typed into, if any. Until
-    then typed values and the command keys go to the host's own shortcuts. A host shows the editor some time after
-    building it, and its window may take the keyboard back at a click in the embedded one. It asks only while the
-    keyboard is in the host's process, and gives up as soon as it is in another program, where the user types.
-    Message thread.
+/** Asks for the keyboard for the window that holds the editor, and then for the value box that is being typed into, if
+    any. Until then typed values and the command keys go to the host's own shortcuts.
+
+    A claim begins each time the editor shows and at each click in it: a host shows the editor some time after building
+    it, and its window may take the keyboard back at a click in the embedded one, at once or, in a heavy session, a
+    good while later. For claimMs by the clock from its first look at the editor on screen, the claim asks again
+    whenever the keys are elsewhere in the host's process. It ends sooner once they came back at its asking, once
+    another program has them, where the user types, and once the host hides the editor. Message thread.
 */
-struct KeyboardClaim : private juce::MouseListener
+struct KeyboardClaim : private juce::MouseListener, private juce::ComponentMovementWatcher, private juce::Timer
 {
-    explicit KeyboardClaim (juce::Component& editor);
+    /** Milliseconds, from any origin. */
+    using Clock = std::function<double()>;
+
+    explicit KeyboardClaim (juce::Component& editor, Clock = juce::Time::getMillisecondCounterHiRes);
     ~KeyboardClaim() override;
 
+    bool isClaiming() const noexcept { return claiming; }
+
+    static constexpr double claimMs = 2000.0;
+
 private:
-    static constexpr int requestIntervalMs = 50;
+    static constexpr int checkIntervalMs = 50;
+
+    using juce::ComponentMovementWatcher::componentVisibilityChanged;
 
     void mouseDown (const juce::MouseEvent&) override { claim(); }
+    void componentMovedOrResized (bool, bool) override {}
+    void componentPeerChanged() override { followShowing(); }
+    void componentVisibilityChanged() override { followShowing(); }
+    void timerCallback() override { check(); }
+
+    void followShowing();
     void claim();
-    void request();
+    void end();
+    void check();
     juce::Component& getWhatTakesTheKeys() const;
 
     juce::Component& editor;
+    const Clock clock;
     kiv::ForegroundWatch foregroundWatch;
-    TimerWhileShown requests { editor, requestIntervalMs, [this] { request(); } };
-    int requestsLeft = 0;
+    bool showing = false, claiming = false, asked = false, seenOnScreen = false;
+    std::optional<double> endMs;
 };
 } // namespace plugin

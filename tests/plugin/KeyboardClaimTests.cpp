@@ -40,27 +40,68 @@ struct ClaimRig
         holder.setVisible (true);
     }
 
+    /** On a clock that moves only when the test moves it, so that a busy machine ends no claim. */
+    void makeClaim()
+    {
+        claim.emplace (target, [this] { return nowMs; });
+    }
+
+    bool hasKeyboard() const { return target.hasKeyboardFocus (true); }
+    bool isClaiming() const { return claim->isClaiming(); }
+
     juce::Component holder, target;
     juce::TextEditor other;
+    double nowMs = 0.0;
     std::optional<plugin::KeyboardClaim> claim;
     std::optional<Window> window;
 };
+
+constexpr std::chrono::milliseconds whileTheClaimLooks (300);
 } // namespace
 
 TEST (KeyboardClaim, AsksOnceShownHoweverLateAndStopsOnceItHasTheKeyboard)
 {
+    // The host shows the editor in its window later than a claim lasts.
     ClaimRig rig;
-    rig.claim.emplace (rig.target);
-
-    // Longer than a claim goes on asking once shown.
-    pumpFor (std::chrono::milliseconds (2500));
+    rig.target.setVisible (false);
+    rig.makeClaim();
     rig.show();
-    ASSERT_TRUE (pumpUntil ([&] { return rig.target.hasKeyboardFocus (true); }));
+    rig.nowMs += 2 * plugin::KeyboardClaim::claimMs;
+    ASSERT_FALSE (rig.isClaiming());
+    rig.target.setVisible (true);
+    ASSERT_TRUE (pumpUntil ([&] { return rig.hasKeyboard(); }));
 
     // The user moves on once the claim has seen that it holds the keyboard.
-    pumpFor (std::chrono::milliseconds (200));
+    ASSERT_TRUE (pumpUntil ([&] { return ! rig.isClaiming(); }));
     rig.other.grabKeyboardFocus();
-    pumpFor (std::chrono::milliseconds (300));
+    pumpFor (whileTheClaimLooks);
+    EXPECT_TRUE (rig.other.hasKeyboardFocus (false));
+}
+
+TEST (KeyboardClaim, AClickClaimsTheKeysHoweverLateTheHostTakesThemUntilItsTimeIsOver)
+{
+    ClaimRig rig;
+    rig.show();
+    rig.makeClaim();
+    ASSERT_TRUE (pumpUntil ([&] { return rig.hasKeyboard() && ! rig.isClaiming(); }));
+
+    // The host answers the click only after the claim has seen the keys in the editor, as often as it likes.
+    click (rig.target);
+    pumpFor (whileTheClaimLooks);
+    rig.other.grabKeyboardFocus();
+    EXPECT_TRUE (pumpUntil ([&] { return rig.hasKeyboard(); }));
+    EXPECT_TRUE (pumpUntil ([&] { return ! rig.isClaiming(); }));
+
+    // Once the claim's time is over, the keys stay where the user puts them.
+    click (rig.target);
+    ASSERT_TRUE (pumpUntil (
+        [&]
+        {
+            rig.nowMs += plugin::KeyboardClaim::claimMs;
+            return ! rig.isClaiming();
+        }));
+    rig.other.grabKeyboardFocus();
+    pumpFor (whileTheClaimLooks);
     EXPECT_TRUE (rig.other.hasKeyboardFocus (false));
 }
 
@@ -102,21 +143,41 @@ TEST (KeyboardClaim, TakesTheKeyboardFromNoProgramButTheHostsProcess)
 
         pumpPending();
         client.giveKeyboardTo (keys);
-        rig.claim.emplace (rig.target);
+        rig.makeClaim();
 
         if (asks)
         {
-            EXPECT_TRUE (pumpUntil ([&] { return rig.target.hasKeyboardFocus (true); }));
+            EXPECT_TRUE (pumpUntil ([&] { return rig.hasKeyboard(); }));
             EXPECT_EQ (client.getKeyboardWindow(),
                        reinterpret_cast<OtherClient::WindowId> (rig.holder.getWindowHandle()));
         }
         else
         {
-            pumpFor (std::chrono::milliseconds (500));
+            EXPECT_TRUE (pumpUntil ([&] { return ! rig.isClaiming(); }));
             EXPECT_EQ (client.getKeyboardWindow(), keys);
-            EXPECT_FALSE (rig.target.hasKeyboardFocus (true));
+            EXPECT_FALSE (rig.hasKeyboard());
         }
     }
+}
+
+TEST (KeyboardClaim, EndsAsTheHostHidesTheEditorWithoutAWordToTheFramework)
+{
+    OtherClient host;
+    const auto hostWindow = host.makeWindow (std::nullopt, 300, 200);
+    ClaimRig rig;
+    rig.showIn (hostWindow);
+    rig.makeClaim();
+    ASSERT_TRUE (pumpUntil ([&] { return rig.hasKeyboard() && ! rig.isClaiming(); }));
+
+    click (rig.target);
+    host.setMapped (hostWindow, false);
+    ASSERT_TRUE (pumpUntil ([&] { return ! rig.isClaiming(); }));
+
+    // Shown again, the host keeps the keys for its own window.
+    host.setMapped (hostWindow, true);
+    host.giveKeyboardTo (hostWindow);
+    pumpFor (whileTheClaimLooks);
+    EXPECT_EQ (host.getKeyboardWindow(), hostWindow);
 }
 #endif
 } // namespace kiv::test
