@@ -52,20 +52,11 @@ Block readTap (DelayBuffer& ring, const Ramp& delaySamples, float ratio) noexcep
     const auto getPoints = [&] (int index, int steps)
     { return ring.getSamplesFrom (getNewestPoint (index, steps) + Kernel::numPoints - 1); };
 
-    // Found from every sample, since the places of the points need not be extreme at the ends of the block.
-    if (ring.holdsForgotten())
-    {
-        auto newest = getNewestPoint (0, getSteps (0)), oldest = newest;
-
-        for (auto index = 1; index < blockSize; ++index)
-        {
-            const auto point = getNewestPoint (index, getSteps (index));
-            newest = std::min (newest, point);
-            oldest = std::max (oldest, point);
-        }
-
-        ring.silenceForgotten (newest, oldest + Kernel::numPoints - 1);
-    }
+    // The delay moves in a straight line, so the whole parts stray by less than a sample from the line through the
+    // ends, either way.
+    const auto first = getNewestPoint (0, getSteps (0)),
+               last = getNewestPoint (blockSize - 1, getSteps (blockSize - 1));
+    ring.silenceForgotten (std::min (first, last) - 1, std::max (first, last) + 1 + Kernel::numPoints - 1);
 
     Block tap;
 
