@@ -52,8 +52,10 @@ struct GrainPair::Timeline
                 [[likely]]
                 return;
 
-            for (const auto first : { newer.front(), older.front() })
-                declare (first - (blockSize - 1) * fixedOne, first);
+            declare (newer.front() - (blockSize - 1) * fixedOne, newer.front());
+
+            if (older.front() != newer.front())
+                declare (older.front() - (blockSize - 1) * fixedOne, older.front());
 
             return;
         }
