@@ -54,9 +54,12 @@ Block readTap (DelayBuffer& ring, const Ramp& delaySamples, float ratio) noexcep
 
     // The delay moves in a straight line, so the whole parts stray by less than a sample from the line through the
     // ends, either way.
-    const auto first = getNewestPoint (0, getSteps (0)),
-               last = getNewestPoint (blockSize - 1, getSteps (blockSize - 1));
-    ring.silenceForgotten (std::min (first, last) - 1, std::max (first, last) + 1 + Kernel::numPoints - 1);
+    if (ring.holdsForgotten())
+    {
+        const auto first = getNewestPoint (0, getSteps (0));
+        const auto last = getNewestPoint (blockSize - 1, getSteps (blockSize - 1));
+        ring.silenceForgotten (std::min (first, last) - 1, std::max (first, last) + 1 + Kernel::numPoints - 1);
+    }
 
     Block tap;
 
