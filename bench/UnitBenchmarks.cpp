@@ -3,6 +3,7 @@
 #include "CpuClock.h"
 #include "support/FullLoad.h"
 #include "support/Rig.h"
+#include "units/time/Description.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,10 @@
 // The pauses, at 48 and 96 kHz, time the first block after the host's reset, in which the units forget their sound:
 //   first_us   the median of those first blocks; a quarter of a block is 333 at 48 kHz and 167 at 96 kHz
 //   usual_us   the median of the blocks right after them
+// The gliding delay has its taps glide while a controller moves the delay scale every 256 samples. It is timed in the
+// first seconds after a pause, while its tape still holds what it forgot, and again once the tape is full:
+//   start_%, full_%   the medians of those shares of one core
+//   ratio              the median of start_% / full_%, each pause measured against its own full tape
 
 namespace kiv::test
 {
@@ -22,6 +27,7 @@ constexpr double warmUpSeconds = 1.5;
 constexpr int measuredBlocks = 15000;
 constexpr int noiseBlocks = 1024;
 constexpr int measuredPauses = 200;
+constexpr int measuredGlides = 7;
 
 struct NoisePlayer
 {
@@ -108,6 +114,74 @@ void measurePause (benchmark::State& state, const juce::Identifier& type, double
     state.counters["usual_us"] = 1.0e6 * median (usualBlocks);
 }
 
+struct GlidingDelay
+{
+    static constexpr int blocksPerMove = 4;
+    static constexpr int lowestScaleValue = 52, numScaleValues = 24;
+    static constexpr double measuredSeconds = 5.0;
+
+    /** The tape holds 12 seconds at speed 1. */
+    static constexpr double fillSeconds = 13.0;
+
+    /** Returns the share of one core that those seconds took. */
+    double play (double seconds)
+    {
+        const auto numBlocks = static_cast<int> (seconds * sampleRate / blockSize);
+        const auto start = readThreadSeconds();
+
+        for (auto block = 0; block < numBlocks; ++block)
+        {
+            player.midi.clear();
+
+            // Up and down in steps, as a hand on a knob would.
+            if (player.blocksPlayed % blocksPerMove == 0)
+            {
+                const auto step = player.blocksPlayed / blocksPerMove % (2 * numScaleValues);
+                const auto value = lowestScaleValue + std::min (step, 2 * numScaleValues - step);
+                player.midi.addEvent (juce::MidiMessage::controllerEvent (1, scaleController, value), 0);
+            }
+
+            player.playBlock();
+        }
+
+        return 100.0 * (readThreadSeconds() - start) / (numBlocks * blockSize / sampleRate);
+    }
+
+    static constexpr int scaleController = 1;
+    NoisePlayer& player;
+};
+
+void measureGlidingDelay (benchmark::State& state)
+{
+    Rig rig (sampleRate, 2);
+    auto& unit = rig.addUnit (time::ids::type);
+    applyFullLoad (unit);
+    rig.undoManager.beginNewTransaction();
+    unit.getDocument()
+        .getParameter (time::ids::delayScale)
+        .getNode()
+        .setMidiMapping ("1/cc:" + juce::String (GlidingDelay::scaleController));
+    rig.render (noise (0.25f), warmUpSeconds);
+
+    NoisePlayer player { rig.processor };
+    GlidingDelay delay { player };
+    std::vector<double> starts, fulls, ratios;
+
+    for ([[maybe_unused]] const auto iteration : state)
+    {
+        rig.processor.reset();
+        starts.push_back (delay.play (GlidingDelay::measuredSeconds));
+        delay.play (GlidingDelay::fillSeconds - GlidingDelay::measuredSeconds);
+        fulls.push_back (delay.play (GlidingDelay::measuredSeconds));
+        ratios.push_back (starts.back() / fulls.back());
+        state.SetIterationTime (1.0e-2 * (starts.back() + fulls.back()) * GlidingDelay::measuredSeconds);
+    }
+
+    state.counters["start_%"] = median (starts);
+    state.counters["full_%"] = median (fulls);
+    state.counters["ratio"] = median (ratios);
+}
+
 void addBenchmark (const juce::String& name, std::function<void (Rig&)> buildPatch)
 {
     benchmark::RegisterBenchmark (name.toRawUTF8(), measure, buildPatch)
@@ -133,6 +207,11 @@ void addUnitBenchmarks()
                 ->UseManualTime()
                 ->Unit (benchmark::kMicrosecond);
     }
+
+    benchmark::RegisterBenchmark ((time::ids::type.toString() + "/glide").toRawUTF8(), measureGlidingDelay)
+        ->Iterations (measuredGlides)
+        ->UseManualTime()
+        ->Unit (benchmark::kMillisecond);
 
     addBenchmark ("all/full",
                   [] (Rig& rig)

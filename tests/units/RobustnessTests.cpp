@@ -163,11 +163,20 @@ TEST_P (EveryUnit, AfterEveryKindOfPauseSoundsAsIfItHadHeardOnlySilenceBefore)
     };
 
     // What the settings do across the pause, the same in both units. Moving ones make the reads after the pause reach
-    // back over bounds that change within a block and a freeze that comes or goes; a delay's tape that speeds up from
-    // almost still draws its first samples from input heard long before the pause.
+    // back over bounds that change within a block and a freeze that comes or goes; a little, and they stay over what
+    // was heard before the pause while they move, as a delay's grains that start elsewhere in every few blocks; a
+    // delay's tape that speeds up from almost still draws its first samples from input heard long before the pause,
+    // and at once, from many places far apart in each block.
     using Unit = common::UnitProcessorWrapper;
-    const std::vector<std::tuple<const char*, std::function<void (Unit&)>, std::function<void (Unit&)>>> settings {
+    std::vector<std::tuple<const char*, std::function<void (Unit&)>, std::function<void (Unit&)>>> settings {
         { "held still", [] (Unit&) {}, [] (Unit&) {} },
+        { "held still, then all gliding a little", [] (Unit&) {},
+          [] (Unit& unit)
+          {
+              for (auto* parameter : unit.getDocument().getSnapshotParameters())
+                  if (! parameter->isMetaParameter())
+                      parameter->setValueSilently (std::min (parameter->getValue() + 0.05f, 1.0f));
+          } },
         { "a still tape, then all gliding elsewhere",
           [] (Unit& unit)
           {
@@ -186,6 +195,12 @@ TEST_P (EveryUnit, AfterEveryKindOfPauseSoundsAsIfItHadHeardOnlySilenceBefore)
                   Rig::glide (unit, time::ids::transportSpeed, 1.0f);
           } },
     };
+
+    if (type.identifier == time::ids::type)
+        settings.emplace_back (
+            "a still tape, then a slow one at once",
+            [] (Unit& unit) { Rig::set (unit, time::ids::transportSpeed, 0.001f); },
+            [] (Unit& unit) { Rig::set (unit, time::ids::transportSpeed, 0.1f); });
 
     // Each generator seeds its noise afresh, so that two would differ by it alone.
     const auto muteNoise = [this] (Unit& unit)

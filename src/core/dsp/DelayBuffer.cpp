@@ -49,7 +49,7 @@ void DelayBuffer::startResync (int numSamples) noexcept
     const auto stepBack = numSamples - resyncRemaining;
 
     // The fade takes in what the samples stepped over hold, which must be silence where they were forgotten.
-    fresh.silenceForgotten (0, stepBack - 1, [this] (int first, int last) { silence (first, last); });
+    silenceForgotten (0, stepBack - 1);
     newestSlot = static_cast<int> (locate (stepBack) - samples.data());
 
     if (stepBack >= 0)
@@ -85,7 +85,7 @@ void DelayBuffer::clear (int firstSlot, int numSlots) noexcept
 void DelayBuffer::readCubic (FixedPoint firstDelay, Block& output) const noexcept
 {
     const CubicWeights weights (fractionalPart (firstDelay));
-    const auto* oldest = getSamplesFrom (wholePart (firstDelay) + 3, blockSize + 3);
+    const auto* oldest = locate (wholePart (firstDelay) + 3);
 
     for (size_t i = 0; i < output.size(); i += Float4::size, oldest += Float4::size)
         weights
@@ -96,7 +96,7 @@ void DelayBuffer::readCubic (FixedPoint firstDelay, Block& output) const noexcep
 
 void DelayBuffer::prefetchFrom (int delay, size_t count) const noexcept { prefetch (locate (delay), count); }
 
-void DelayBuffer::silence (int firstDelay, int lastDelay) const noexcept
+void DelayBuffer::silence (int firstDelay, int lastDelay) noexcept
 {
     auto slot = static_cast<int> (locate (lastDelay) - samples.data());
 
@@ -121,7 +121,7 @@ void DelayBuffer::fadeIn (float sample) noexcept
     --resyncRemaining;
 }
 
-void DelayBuffer::repeatAfterEnd (int firstSlot, int numSlots) const noexcept
+void DelayBuffer::repeatAfterEnd (int firstSlot, int numSlots) noexcept
 {
     const auto storageSize = static_cast<int> (samples.size());
 

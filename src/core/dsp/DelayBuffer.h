@@ -10,7 +10,8 @@ namespace kiv
 /** One channel's ring of past samples. Audio thread only, once built.
 
     Delay 0 is the sample written last, during a resync too; any other delay, even a negative one, wraps round the ring.
-    What was written before the ring last forgot reads as silence.
+    What was written before the ring last forgot reads as silence, once silenceForgotten has been told where a block
+    reads. The reads themselves write nothing.
 */
 struct DelayBuffer
 {
@@ -37,21 +38,32 @@ struct DelayBuffer
     /** Clears a part of the storage, for spreading the work over several blocks. Slots past the length are ignored. */
     void clear (int firstSlot, int numSlots) noexcept;
 
-    /** Points at the sample with that delay; the count - 1 newer ones follow it without a wrap, up to the contiguous
-     * span. */
-    const float* getSamplesFrom (int delay, int count) const noexcept
+    /** After a block's writes and before its reads: they lie between those delays, the oldest included. Silences
+        what was forgotten there, and costs a comparison once the ring has been written all round since it forgot.
+    */
+    void silenceForgotten (int newestDelay, int oldestDelay) noexcept
     {
-        fresh.silenceForgotten (delay - count + 1, delay, [this] (int first, int last) { silence (first, last); });
-        return locate (delay);
+        fresh.silenceForgotten (newestDelay, oldestDelay, [this] (int first, int last) { silence (first, last); });
     }
 
-    float getSample (int delay) const noexcept { return *getSamplesFrom (delay, 1); }
+    /** Whether silenceForgotten may still have anything to do, anywhere or in that range of delays, for readers that
+     * work out their reach only then. */
+    bool holdsForgotten() const noexcept { return fresh.holdsForgotten(); }
+    bool holdsForgotten (int newestDelay, int oldestDelay) const noexcept
+    {
+        return fresh.holdsForgotten (newestDelay, oldestDelay);
+    }
+
+    /** Points at the sample with that delay; newer ones follow it without a wrap, up to the contiguous span. */
+    const float* getSamplesFrom (int delay) const noexcept { return locate (delay); }
+
+    float getSample (int delay) const noexcept { return *locate (delay); }
 
     /** Interpolates among the four samples from the whole part of the delay on, so it reads one sample further back
      * than that. */
     float readCubic (FixedPoint delay) const noexcept
     {
-        const auto* oldest = getSamplesFrom (wholePart (delay) + 3, 4);
+        const auto* oldest = locate (wholePart (delay) + 3);
         return interpolateCubic (oldest[3], oldest[2], oldest[1], oldest[0], fractionalPart (delay));
     }
 
@@ -77,18 +89,18 @@ private:
     }
 
     /** Sets the samples of those delays to 0, where they are and where they are repeated. */
-    void silence (int firstDelay, int lastDelay) const noexcept;
+    void silence (int firstDelay, int lastDelay) noexcept;
 
     void fadeIn (float sample) noexcept;
-    void repeatAfterEnd (int firstSlot, int numSlots) const noexcept;
+    void repeatAfterEnd (int firstSlot, int numSlots) noexcept;
     int getNextSlot() const noexcept { return newestSlot + 1 == length ? 0 : newestSlot + 1; }
 
     int length;
 
-    /** The ring, then its start once more. A read may silence forgotten samples in it, and note that it has, which
-     * changes nothing that any read gives. */
-    mutable DynArray<float> samples;
-    mutable FreshSamples fresh;
+    /** The ring, then its start once more. */
+    DynArray<float> samples;
+
+    FreshSamples fresh;
 
     int newestSlot;
     int resyncRemaining = 0;

@@ -5,8 +5,8 @@
 namespace kiv
 {
 /** How much of a ring of past samples was written since the ring last forgot, so that forgetting costs the same
-    whatever the ring's length. What lies further back reads as silence: a read silences it in place, and only the
-    part it reaches. Used by the thread that writes the ring.
+    whatever the ring's length. What lies further back reads as silence: before its reads, a reader names the stretch
+    that they reach, which is silenced in place, and only that. Used by the thread that writes the ring.
 
     Delays count back from the newest sample, 0 being that sample.
 */
@@ -36,14 +36,39 @@ struct FreshSamples
         silenced = { std::max (silenced.newest - numSamples, count), silenced.oldest - numSamples };
     }
 
+    /** Whether some delay still holds what it held before the ring forgot. */
+    bool holdsForgotten() const noexcept { return count < length; }
+
+    /** The same for the delays in that range, oldest included, leaving out those silenced already. */
+    bool holdsForgotten (int newestDelay, int oldestDelay) const noexcept
+    {
+        if (! holdsForgotten()) [[likely]]
+            return false;
+
+        if (newestDelay < 0 || oldestDelay >= length)
+            return true;
+
+        newestDelay = std::max (newestDelay, count);
+        return newestDelay <= oldestDelay && (newestDelay < silenced.newest || oldestDelay > silenced.oldest);
+    }
+
     /** Calls silence (first, last) for each stretch of delays in that range, oldest included, that was forgotten and
         may still hold what it held. Delays wrap round the ring, as the ring's own reads do.
     */
     template <typename Silence>
     void silenceForgotten (int newestDelay, int oldestDelay, Silence&& silence) noexcept
     {
-        if (count >= length) [[likely]]
+        if (! holdsForgotten()) [[likely]]
             return;
+
+        // Most reads lie within one lap of the ring, and many where it was written since it forgot.
+        if (newestDelay >= 0 && oldestDelay < length) [[likely]]
+        {
+            if (oldestDelay >= count)
+                silenceWithin ({ newestDelay, oldestDelay }, silence);
+
+            return;
+        }
 
         if (oldestDelay - newestDelay + 1 >= length)
             return silenceWithin ({ 0, length - 1 }, silence);
@@ -65,8 +90,10 @@ private:
         int newest = 0, oldest = -1;
     };
 
-    /** Silences the forgotten part of the stretch, leaving out the one silenced last, which readers that move slowly
-     * reach again and again. */
+    /** Silences the forgotten part of the stretch, leaving out the one that it remembers as silence already. Of two
+        apart, it remembers the newer: the reader there extends it further back with every block, over where readers
+        of longer delays come as time goes on, so that those find their samples silenced too.
+    */
     template <typename Silence>
     void silenceWithin (Stretch wanted, Silence& silence) noexcept
     {
@@ -80,7 +107,7 @@ private:
         {
             silence (wanted.newest, wanted.oldest);
 
-            if (wanted.oldest - wanted.newest >= silenced.oldest - silenced.newest)
+            if (wanted.newest <= silenced.newest || silenced.newest > silenced.oldest)
                 silenced = wanted;
 
             return;

@@ -157,12 +157,13 @@ MinMaxPyramid::View MinMaxPyramid::getView (int index, FixedPoint originOffset) 
     return { &level, level.capacity, level.written, originOffset >> index };
 }
 
-const float* MinMaxPyramid::getSamplesFrom (int delay, int count) const noexcept
+void MinMaxPyramid::silenceForgotten (int newestDelay, int oldestDelay) noexcept
 {
-    freshSamples.silenceForgotten (delay - count + 1, delay,
+    freshSamples.silenceForgotten (newestDelay, oldestDelay,
                                    [this] (int first, int last) { silenceSamples (first, last); });
-    return locateSample (delay);
 }
+
+const float* MinMaxPyramid::getSamplesFrom (int delay) const noexcept { return locateSample (delay); }
 
 const float* MinMaxPyramid::locateSample (int delay) const noexcept
 {
@@ -179,9 +180,9 @@ const float* MinMaxPyramid::locateSample (int delay) const noexcept
     return samples.values.data() + slot;
 }
 
-void MinMaxPyramid::silenceSamples (int firstDelay, int lastDelay) const noexcept
+void MinMaxPyramid::silenceSamples (int firstDelay, int lastDelay) noexcept
 {
-    const auto& samples = levels.front();
+    auto& samples = levels.front();
     const std::span storage (samples.values);
     auto slot = static_cast<size_t> (locateSample (lastDelay) - storage.data());
 

@@ -72,11 +72,16 @@ public:
     /** For the writing thread, which hands the view on. The offset is in samples. */
     View getView (int level, FixedPoint originOffset = 0) const noexcept;
 
-    /** For the writing thread: points at the sample that many samples before the newest one, and the count - 1 newer
-        ones follow it, up to the contiguous span. Any delay wraps round the ring; what came before a clear reads as
-        silence.
+    /** For the writing thread, after its pushes and before it reads the samples back: the reads lie between those
+        delays, the oldest included. Silences there what came before a clear, which the views show as silence already.
     */
-    const float* getSamplesFrom (int delay, int count) const noexcept;
+    void silenceForgotten (int newestDelay, int oldestDelay) noexcept;
+
+    /** For the writing thread: points at the sample that many samples before the newest one, and newer ones follow it,
+        up to the contiguous span. Any delay wraps round the ring; what came before a clear reads as silence where
+        silenceForgotten was told of the read.
+    */
+    const float* getSamplesFrom (int delay) const noexcept;
 
 private:
     /** The levels just above the samples are not stored but worked out from the samples when they are read. They
@@ -101,10 +106,9 @@ private:
 
         /** Level 0 stores each sample once, and a little more than its capacity for the levels derived from it, then
             the start of its ring once more for the contiguous span. The derived levels store nothing, and the others
-            store minimum and maximum in turn. A read of the samples may silence in place those from before a clear,
-            which no view shows.
+            store minimum and maximum in turn.
         */
-        mutable DynArray<float> values;
+        DynArray<float> values;
         size_t valuesPerEntry = 0;
         size_t ringEntries = 0;
         int capacity = 0;
@@ -118,11 +122,11 @@ private:
 
     void pushChunk (std::span<const float> samples) noexcept;
     const float* locateSample (int delay) const noexcept;
-    void silenceSamples (int firstDelay, int lastDelay) const noexcept;
+    void silenceSamples (int firstDelay, int lastDelay) noexcept;
 
     DynArray<Level> levels;
 
-    /** Of the samples; a read of them may note what it silenced. */
-    mutable FreshSamples freshSamples;
+    /** Of the samples. */
+    FreshSamples freshSamples;
 };
 } // namespace kiv

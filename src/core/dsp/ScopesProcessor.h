@@ -38,7 +38,7 @@ struct ScopesProcessor : Nocopy
     int getNumLevels() const noexcept { return numLevels; }
 
     /** For the writing thread, which may read back what it appended. */
-    const MinMaxPyramid& getPyramid (int channel) const noexcept { return pyramids[static_cast<size_t> (channel)]; }
+    MinMaxPyramid& getPyramid (int channel) noexcept { return pyramids[static_cast<size_t> (channel)]; }
 
     /** Adds to one channel without publishing. */
     void append (int channel, std::span<const float> samples) noexcept;

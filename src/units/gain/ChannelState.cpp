@@ -110,7 +110,7 @@ void ChannelState::writeRing (const Block& input) noexcept
     ring.write (fed);
 }
 
-Block ChannelState::readReflections() const noexcept
+Block ChannelState::readReflections() noexcept
 {
     auto sum = readReflectionTap (ring, reflectionDelay, 1.0f);
     const auto second = readReflectionTap (ring, reflectionDelay, secondReflectionRatio);

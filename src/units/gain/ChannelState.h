@@ -23,7 +23,7 @@ private:
     void readParameters() noexcept;
     float getMuffleCoefficient (float loudness, float muffle) const noexcept;
     void writeRing (const Block& input) noexcept;
-    Block readReflections() const noexcept;
+    Block readReflections() noexcept;
     void filter (Block& direct, Block& reflections) noexcept;
 
     const ProcessorSettings settings;

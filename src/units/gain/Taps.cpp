@@ -1,5 +1,7 @@
 #include "units/gain/Taps.h"
 
+#include <algorithm>
+
 namespace kiv::gain
 {
 namespace
@@ -40,19 +42,31 @@ struct SixPoint
 float getFraction (int steps) noexcept { return static_cast<float> (steps & (stepsPerSample - 1)) / stepsPerSample; }
 
 template <typename Kernel>
-Block readTap (const DelayBuffer& ring, const Ramp& delaySamples, float ratio) noexcept
+Block readTap (DelayBuffer& ring, const Ramp& delaySamples, float ratio) noexcept
 {
     const auto getSteps = [&] (int index)
     { return static_cast<int> (delaySamples.at (index) * ratio * stepsPerSample); };
-    const auto getPoints = [&] (int index, int steps, int count)
-    { return ring.getSamplesFrom (blockSize - index + (steps >> fractionBits) + Kernel::numPoints - 1, count); };
+
+    // Where the newest of a sample's points lies; the others are older.
+    const auto getNewestPoint = [] (int index, int steps) { return blockSize - index + (steps >> fractionBits); };
+    const auto getPoints = [&] (int index, int steps)
+    { return ring.getSamplesFrom (getNewestPoint (index, steps) + Kernel::numPoints - 1); };
+
+    // The delay moves in a straight line, so the whole parts stray by less than a sample from the line through the
+    // ends, either way.
+    if (ring.holdsForgotten())
+    {
+        const auto first = getNewestPoint (0, getSteps (0));
+        const auto last = getNewestPoint (blockSize - 1, getSteps (blockSize - 1));
+        ring.silenceForgotten (std::min (first, last) - 1, std::max (first, last) + 1 + Kernel::numPoints - 1);
+    }
 
     Block tap;
 
     // A delay at rest reads one run of samples at one fraction, which vectorises.
     if (const auto steps = getSteps (0); steps == getSteps (blockSize - 1))
     {
-        const auto* points = getPoints (0, steps, blockSize - 1 + Kernel::numPoints);
+        const auto* points = getPoints (0, steps);
 
         for (size_t i = 0; i < tap.size(); ++i)
             tap[i] = Kernel::apply (points + i, getFraction (steps));
@@ -63,20 +77,19 @@ Block readTap (const DelayBuffer& ring, const Ramp& delaySamples, float ratio) n
     for (auto index = 0; index < blockSize; ++index)
     {
         const auto steps = getSteps (index);
-        tap[static_cast<size_t> (index)] =
-            Kernel::apply (getPoints (index, steps, Kernel::numPoints), getFraction (steps));
+        tap[static_cast<size_t> (index)] = Kernel::apply (getPoints (index, steps), getFraction (steps));
     }
 
     return tap;
 }
 } // namespace
 
-Block readDirectTap (const DelayBuffer& ring, const Ramp& delaySamples) noexcept
+Block readDirectTap (DelayBuffer& ring, const Ramp& delaySamples) noexcept
 {
     return readTap<SixPoint> (ring, delaySamples, 1.0f);
 }
 
-Block readReflectionTap (const DelayBuffer& ring, const Ramp& delaySamples, float ratio) noexcept
+Block readReflectionTap (DelayBuffer& ring, const Ramp& delaySamples, float ratio) noexcept
 {
     return readTap<Linear> (ring, delaySamples, ratio);
 }

@@ -3,7 +3,8 @@
 #include "core/dsp/DelayBuffer.h"
 #include "core/dsp/Ramp.h"
 
-// Both read one sample for each of the block that was written last, at a delay that moves through the block.
+// Both read one sample for each of the block that was written last, at a delay that moves through the block, and
+// silence first what the ring forgot where they read.
 
 namespace kiv::gain
 {
@@ -11,8 +12,8 @@ namespace kiv::gain
 inline constexpr int tapReachSamples = blockSize + 8;
 
 /** Six-point interpolation, three samples later than the delay. */
-Block readDirectTap (const DelayBuffer& ring, const Ramp& delaySamples) noexcept;
+Block readDirectTap (DelayBuffer& ring, const Ramp& delaySamples) noexcept;
 
 /** Linear interpolation, one sample later than the delay times the ratio. */
-Block readReflectionTap (const DelayBuffer& ring, const Ramp& delaySamples, float ratio) noexcept;
+Block readReflectionTap (DelayBuffer& ring, const Ramp& delaySamples, float ratio) noexcept;
 } // namespace kiv::gain

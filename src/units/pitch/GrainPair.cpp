@@ -40,7 +40,7 @@ GrainPair::GrainPair (int maxDelaySamples) noexcept
 {
 }
 
-void GrainPair::start (const Grain& grain, int offset, bool wasFrozen, const SimilarityDetector& detector) noexcept
+void GrainPair::start (const Grain& grain, int offset, bool wasFrozen, SimilarityDetector& detector) noexcept
 {
     constexpr auto maxRate = static_cast<float> (GrainPlayer::maxSpeed);
 
@@ -71,7 +71,7 @@ void GrainPair::start (const Grain& grain, int offset, bool wasFrozen, const Sim
     players[newest].switchAt (offset, next);
 }
 
-void GrainPair::render (std::span<const DelayBuffer> rings, std::span<Block> outputs) noexcept
+void GrainPair::render (std::span<DelayBuffer> rings, std::span<Block> outputs) noexcept
 {
     clearChannels (outputs);
 

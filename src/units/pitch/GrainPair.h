@@ -25,7 +25,7 @@ struct GrainPair
     explicit GrainPair (int maxDelaySamples) noexcept;
 
     /** Starts the grain at that sample of the coming block, and fades the previous one out from there. */
-    void start (const Grain& grain, int offset, bool wasFrozen, const SimilarityDetector& detector) noexcept;
+    void start (const Grain& grain, int offset, bool wasFrozen, SimilarityDetector& detector) noexcept;
 
     bool isNewestSounding() const noexcept { return players[newest].current.isSounding(); }
     void stopNewest() noexcept { players[newest].stop(); }
@@ -35,7 +35,7 @@ struct GrainPair
     void followResync (int numSamples) noexcept { players[1 - newest].current.delay -= numSamples * fixedOne; }
 
     /** Overwrites the outputs. */
-    void render (std::span<const DelayBuffer> rings, std::span<Block> outputs) noexcept;
+    void render (std::span<DelayBuffer> rings, std::span<Block> outputs) noexcept;
 
 private:
     FixedPoint getStartDelay (const Grain& grain, FixedPoint drift) const noexcept;

@@ -50,6 +50,12 @@ struct ReadPath
         std::fill (levels.begin() + end, levels.begin() + last + 1, 0.0f);
     }
 
+    /** Tells the ring where the path reads, before it does. */
+    void silenceForgottenIn (DelayBuffer& ring) const noexcept
+    {
+        ring.silenceForgotten (shortestDelay, longestDelay + 3);
+    }
+
     /** Shares the places, fractions and levels among the channels of a group. */
     template <size_t numChannels>
     void addTo (const std::array<Block*, numChannels>& outputs,
@@ -58,7 +64,7 @@ struct ReadPath
         std::array<const float*, numChannels> samples;
 
         for (size_t channel = 0; channel < numChannels; ++channel)
-            samples[channel] = rings[channel]->getSamplesFrom (longestDelay + 3, longestDelay - shortestDelay + 4);
+            samples[channel] = rings[channel]->getSamplesFrom (longestDelay + 3);
 
         for (auto i = first; i <= last; i += Float4::size)
         {
@@ -148,7 +154,7 @@ void GrainPlayer::switchAt (int offset, const State& state) noexcept
     switchOffset = offset;
 }
 
-void GrainPlayer::render (std::span<const DelayBuffer> rings, std::span<Block> outputs) noexcept
+void GrainPlayer::render (std::span<DelayBuffer> rings, std::span<Block> outputs) noexcept
 {
     const auto offset = std::exchange (switchOffset, blockSize);
 
@@ -179,7 +185,7 @@ void GrainPlayer::prefetchNextBlock (std::span<const DelayBuffer> rings) const n
         ring.prefetchFrom (longest, static_cast<size_t> (longest - shortest + 1));
 }
 
-void GrainPlayer::renderRun (std::span<const DelayBuffer> rings, std::span<Block> outputs, int start, int end) noexcept
+void GrainPlayer::renderRun (std::span<DelayBuffer> rings, std::span<Block> outputs, int start, int end) noexcept
 {
     if (start == end || ! current.isSounding())
         return;
@@ -187,6 +193,9 @@ void GrainPlayer::renderRun (std::span<const DelayBuffer> rings, std::span<Block
     const auto samplesLeft = ~current.phase / current.step;
     const auto count = std::min (static_cast<uint32_t> (end - start), samplesLeft);
     const ReadPath path (current, start, start + static_cast<int> (count));
+
+    for (auto& ring : rings)
+        path.silenceForgottenIn (ring);
 
     size_t channel = 0;
 

@@ -41,12 +41,12 @@ struct GrainPlayer
     void stop() noexcept { *this = {}; }
 
     /** Adds a block of each ring to its channel's output. The rings already hold this block's recording. */
-    void render (std::span<const DelayBuffer> rings, std::span<Block> outputs) noexcept;
+    void render (std::span<DelayBuffer> rings, std::span<Block> outputs) noexcept;
 
     State current;
 
 private:
-    void renderRun (std::span<const DelayBuffer> rings, std::span<Block> outputs, int start, int end) noexcept;
+    void renderRun (std::span<DelayBuffer> rings, std::span<Block> outputs, int start, int end) noexcept;
 
     /** The grain has read lines that were recorded long ago, and goes on with the next ones in the next block. */
     void prefetchNextBlock (std::span<const DelayBuffer> rings) const noexcept;

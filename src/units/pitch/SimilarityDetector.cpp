@@ -41,13 +41,18 @@ std::array<float, batchSize> correlate (std::span<const float> reference,
 }
 } // namespace
 
-FixedPoint SimilarityDetector::findMatch (Reference reference, FixedPoint shortestDelay,
-                                          int rangeSamples) const noexcept
+FixedPoint SimilarityDetector::findMatch (Reference reference, FixedPoint shortestDelay, int rangeSamples) noexcept
 {
     if (rangeSamples < 1)
         return shortestDelay;
 
     const auto end = shortestDelay + rangeSamples * fixedOne;
+
+    // The reference, and every candidate of both searches: the last batch of either may reach past the end.
+    const auto lastCandidate = wholePart (end) + static_cast<int> (batchSize - 1) * coarseStrideSamples;
+    history.silenceForgotten (reference.delay, reference.delay + reference.length - 1);
+    history.silenceForgotten (wholePart (shortestDelay), lastCandidate + reference.length - 1);
+
     const auto coarse = findPeak (reference, shortestDelay, end, coarseStrideSamples);
 
     // Centred on the coarse result, as far as the whole range allows.
@@ -59,8 +64,7 @@ FixedPoint SimilarityDetector::findMatch (Reference reference, FixedPoint shorte
 FixedPoint SimilarityDetector::findPeak (Reference reference, FixedPoint first, FixedPoint end,
                                          int strideSamples) const noexcept
 {
-    const auto getStretch = [&] (int delay)
-    { return history.getSamplesFrom (delay + reference.length - 1, reference.length); };
+    const auto getStretch = [&] (int delay) { return history.getSamplesFrom (delay + reference.length - 1); };
     const std::span referenceSamples (getStretch (reference.delay), static_cast<size_t> (reference.length));
     const auto stride = strideSamples * fixedOne;
 

@@ -25,15 +25,16 @@ struct SimilarityDetector
     }
 
     /** The recording must keep the ring of samples given above, and outlive the detector. */
-    explicit SimilarityDetector (const MinMaxPyramid& recording) noexcept : history (recording) {}
+    explicit SimilarityDetector (MinMaxPyramid& recording) noexcept : history (recording) {}
 
-    /** The delay, up to rangeSamples longer than the shortest, at which the signal is most like the reference. */
-    FixedPoint findMatch (Reference reference, FixedPoint shortestDelay, int rangeSamples) const noexcept;
+    /** The delay, up to rangeSamples longer than the shortest, at which the signal is most like the reference. Where
+     * the recording was cleared, it reads silence. */
+    FixedPoint findMatch (Reference reference, FixedPoint shortestDelay, int rangeSamples) noexcept;
 
 private:
     /** Tries delays from first to below end. Without a positive peak of the correlation among them, the first wins. */
     FixedPoint findPeak (Reference reference, FixedPoint first, FixedPoint end, int strideSamples) const noexcept;
 
-    const MinMaxPyramid& history;
+    MinMaxPyramid& history;
 };
 } // namespace kiv::pitch

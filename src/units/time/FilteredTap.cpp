@@ -47,7 +47,7 @@ FilteredTap::Readers::Readers (Document& document, size_t tapIndex)
 }
 
 FilteredTap::FilteredTap (const ProcessorSettings& unitSettings, Document& document, size_t index,
-                          std::span<const DelayBuffer> delayLines)
+                          std::span<DelayBuffer> delayLines)
     : activeParameter (document.getParameter<ActiveParameter> (ids::active[index])),
       settings (unitSettings),
       lines (delayLines),

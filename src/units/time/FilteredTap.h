@@ -22,7 +22,7 @@ struct FilteredTap : Nocopy
             &filterResonance;
     };
 
-    FilteredTap (const ProcessorSettings&, Document&, size_t index, std::span<const DelayBuffer> lines);
+    FilteredTap (const ProcessorSettings&, Document&, size_t index, std::span<DelayBuffer> lines);
 
     /** Reads this block's parameters. Returns whether the tap is running, and if so adds its share to the sum by which
      * the feedback is normalised. */
@@ -77,7 +77,7 @@ private:
     float level = 0.0f;
 
     const ProcessorSettings settings;
-    const std::span<const DelayBuffer> lines;
+    const std::span<DelayBuffer> lines;
     Readers readers;
     State state;
     GrainPair grains;

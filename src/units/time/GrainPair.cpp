@@ -25,13 +25,61 @@ Float4 getWeights (FixedPoint position) noexcept
 
 Float4 getNeighbours (const DelayBuffer& line, FixedPoint position) noexcept
 {
-    return Float4::load (line.getSamplesFrom (wholePart (position) + 3, Float4::size));
+    return Float4::load (line.getSamplesFrom (wholePart (position) + 3));
 }
 } // namespace
 
 /** What the grains do at each sample of a block; the same for every channel. */
 struct GrainPair::Timeline
 {
+    /** Tells the lines where the reads of the block lie: between jumps, each head steps one sample at a time. */
+    void silenceForgotten (std::span<DelayBuffer> lines) const noexcept
+    {
+        // A read takes the four samples from the whole part of its position on.
+        const auto declare = [lines] (FixedPoint newest, FixedPoint oldest)
+        {
+            for (auto& line : lines)
+                line.silenceForgotten (wholePart (newest), wholePart (oldest) + 3);
+        };
+
+        if (! jumps)
+        {
+            // Asked once for both heads, since most taps soon read only what was recorded since the lines forgot.
+            const auto [nearer, further] = std::minmax (newer.front(), older.front());
+            const auto newest = wholePart (nearer) - (blockSize - 1), oldest = wholePart (further) + 3;
+
+            if (std::ranges::none_of (lines, [=] (const auto& line) { return line.holdsForgotten (newest, oldest); }))
+                [[likely]]
+                return;
+
+            declare (newer.front() - (blockSize - 1) * fixedOne, newer.front());
+
+            if (older.front() != newer.front())
+                declare (older.front() - (blockSize - 1) * fixedOne, older.front());
+
+            return;
+        }
+
+        if (std::ranges::none_of (lines, [] (const auto& line) { return line.holdsForgotten(); }))
+            return;
+
+        for (const auto* heads : { &newer, &older })
+        {
+            size_t runStart = 0;
+
+            for (size_t i = 1; i < blockSize; ++i)
+            {
+                if ((*heads)[i] != (*heads)[i - 1] - fixedOne)
+                {
+                    declare ((*heads)[i - 1], (*heads)[runStart]);
+                    runStart = i;
+                }
+            }
+
+            declare (heads->back(), (*heads)[runStart]);
+        }
+    }
+
     void readRuns (const DelayBuffer& line, Block& output) const noexcept
     {
         line.readCubic (newer.front(), output);
@@ -93,11 +141,12 @@ GrainPair::GrainPair (float sampleRate) noexcept
 
 void GrainPair::jumpTo (FixedPoint newDelay) noexcept { heads.delay = std::max (newDelay, minDelay); }
 
-void GrainPair::read (FixedPoint newDelay, float grainLength, const TapeMotion& tape,
-                      std::span<const DelayBuffer> lines, std::span<Block> outputs) noexcept
+void GrainPair::read (FixedPoint newDelay, float grainLength, const TapeMotion& tape, std::span<DelayBuffer> lines,
+                      std::span<Block> outputs) noexcept
 {
     Timeline timeline;
     advance (newDelay, grainLength, tape, timeline);
+    timeline.silenceForgotten (lines);
 
     if (timeline.jumps)
         timeline.readScattered (lines, outputs);

@@ -17,7 +17,7 @@ struct GrainPair
     void jumpTo (FixedPoint newDelay) noexcept;
 
     /** Reads one block of every line, which already holds this block's tape samples. Lengths are in tape samples. */
-    void read (FixedPoint newDelay, float grainLength, const TapeMotion&, std::span<const DelayBuffer> lines,
+    void read (FixedPoint newDelay, float grainLength, const TapeMotion&, std::span<DelayBuffer> lines,
                std::span<Block> outputs) noexcept;
 
     /** Asks for the stretches of the lines that read is about to take, which lie far back and have long left the cache.

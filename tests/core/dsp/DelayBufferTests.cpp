@@ -35,8 +35,7 @@ TEST (DelayBuffer, ReadsAtAnyDelayAcrossTheWrap)
 
         for (int delay = -2 * length; delay < 3 * length; ++delay)
             for (const auto ahead : { 0, 1, 127 })
-                ASSERT_EQ (ring.getSamplesFrom (delay, 128)[ahead],
-                           newest - float ((delay - ahead + 10 * length) % length))
+                ASSERT_EQ (ring.getSamplesFrom (delay)[ahead], newest - float ((delay - ahead + 10 * length) % length))
                     << delay;
 
         for (int delay = 0; delay < length - 3; ++delay)
@@ -46,7 +45,7 @@ TEST (DelayBuffer, ReadsAtAnyDelayAcrossTheWrap)
             ring.clear (slot, 32);
 
         for (int delay = 0; delay < length; ++delay)
-            ASSERT_EQ (ring.getSamplesFrom (delay, 128)[0] + ring.getSamplesFrom (delay, 128)[127], 0.0f);
+            ASSERT_EQ (ring.getSamplesFrom (delay)[0] + ring.getSamplesFrom (delay)[127], 0.0f);
     }
 }
 
@@ -134,20 +133,36 @@ TEST (DelayBuffer, AfterForgettingEveryReadGivesWhatAWipeWouldGive)
         forgetting.forget();
         wiped.clear();
 
-        // Read only now, since a read silences in place what it reaches.
         after (forgetting, next);
         after (wiped, nextWiped);
 
-        for (int delay = 0; delay < length; ++delay)
+        // Each read is told to both rings first, as a reader tells its ring, of exactly the samples that it reaches,
+        // and only if the ring says that they may still hold anything forgotten.
+        const auto readBoth = [&] (int newestDelay, int oldestDelay, const auto& read)
         {
-            ASSERT_EQ (forgetting.readCubic (delay * fixedOne + fixedOne / 4),
-                       wiped.readCubic (delay * fixedOne + fixedOne / 4))
-                << delay;
+            for (auto* ring : { &forgetting, &wiped })
+                if (ring->holdsForgotten (newestDelay, oldestDelay))
+                    ring->silenceForgotten (newestDelay, oldestDelay);
+
+            return std::pair { read (forgetting), read (wiped) };
+        };
+
+        // From both ends in turn, as readers far apart would.
+        for (int i = 0; i < length; ++i)
+        {
+            const auto delay = i % 2 == 0 ? i / 2 : length - 1 - i / 2;
+
+            const auto [cubic, wipedCubic] = readBoth (delay, delay + 3, [delay] (const DelayBuffer& ring)
+                                                       { return ring.readCubic (delay * fixedOne + fixedOne / 4); });
+            ASSERT_EQ (cubic, wipedCubic) << delay;
 
             for (const auto count : { 1, span })
-                ASSERT_EQ (forgetting.getSamplesFrom (delay, count)[count - 1],
-                           wiped.getSamplesFrom (delay, count)[count - 1])
-                    << delay << ", " << count;
+            {
+                const auto [sample, wipedSample] =
+                    readBoth (delay - count + 1, delay, [delay, count] (const DelayBuffer& ring)
+                              { return ring.getSamplesFrom (delay)[count - 1]; });
+                ASSERT_EQ (sample, wipedSample) << delay << ", " << count;
+            }
         }
     }
 }

@@ -59,7 +59,8 @@ TEST (MinMaxPyramid, ItsSamplesReadBackAsARingWhoseStartRepeatsAfterItsEnd)
     {
         for (int delay = -2 * length; delay < 2 * length; ++delay)
         {
-            const auto* samples = pyramid.getSamplesFrom (delay, span);
+            pyramid.silenceForgotten (delay - span + 1, delay);
+            const auto* samples = pyramid.getSamplesFrom (delay);
 
             for (int i = 0; i < span; ++i)
             {

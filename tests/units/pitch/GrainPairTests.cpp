@@ -29,8 +29,8 @@ TEST (PitchGrainPair, AFadeIsCutShortRatherThanOvertakeTheRecording)
     rings[0].write (test::Samples (maxDelay, 1.0f));
 
     // The grains start where they are asked to, without a search.
-    const MinMaxPyramid recording (1, 1);
-    const SimilarityDetector detector (recording);
+    MinMaxPyramid recording (1, 1);
+    SimilarityDetector detector (recording);
 
     for (const auto& [name, playbackRate, frozen, blocksPlayed, offset, fadeSamples] : cases)
     {
