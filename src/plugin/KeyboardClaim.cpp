@@ -29,6 +29,7 @@ void KeyboardClaim::claim()
 {
     claiming = true;
     asked = false;
+    startMs = clock();
     endMs.reset();
     startTimer (checkIntervalMs);
 }
@@ -51,10 +52,11 @@ juce::Component& KeyboardClaim::getWhatTakesTheKeys() const
 void KeyboardClaim::check()
 {
     // A host may hide its window, and the editor's inside it, without a word to the framework. Until the window
-    // system first shows the editor, though, it is still on its way.
+    // system first shows the editor, though, it is still on its way, for as long as a claim lasts: a host may also
+    // keep an editor in a window that it shows much later, or never, and nothing should look for it all that while.
     if (! foregroundWatch.isOnScreen (editor))
     {
-        if (seenOnScreen)
+        if (seenOnScreen || clock() >= startMs + claimMs)
             end();
 
         return;

@@ -13,7 +13,8 @@ namespace plugin
     it, and its window may take the keyboard back at a click in the embedded one, at once or, in a heavy session, a
     good while later. For claimMs by the clock from its first look at the editor on screen, the claim asks again
     whenever the keys are elsewhere in the host's process. It ends sooner once they came back at its asking, once
-    another program has them, where the user types, and once the host hides the editor. Message thread.
+    another program has them, where the user types, and once the host hides the editor. A claim that has not seen the
+    editor on screen claimMs after it began waits no longer. Message thread.
 */
 struct KeyboardClaim : private juce::MouseListener, private juce::ComponentMovementWatcher, private juce::Timer
 {
@@ -48,6 +49,7 @@ private:
     const Clock clock;
     kiv::ForegroundWatch foregroundWatch;
     bool showing = false, claiming = false, asked = false, seenOnScreen = false;
+    double startMs = 0.0;
     std::optional<double> endMs;
 };
 } // namespace plugin

@@ -179,5 +179,21 @@ TEST (KeyboardClaim, EndsAsTheHostHidesTheEditorWithoutAWordToTheFramework)
     pumpFor (whileTheClaimLooks);
     EXPECT_EQ (host.getKeyboardWindow(), hostWindow);
 }
+
+TEST (KeyboardClaim, StopsLookingInTimeForAnEditorThatTheHostNeverLetsBeSeen)
+{
+    // The host keeps the editor in a window that it has not shown, and may never show.
+    OtherClient host;
+    const auto hostWindow = host.makeWindow (std::nullopt, 300, 200);
+    host.setMapped (hostWindow, false);
+    ClaimRig rig;
+    rig.showIn (hostWindow);
+    rig.makeClaim();
+    pumpFor (whileTheClaimLooks);
+    ASSERT_TRUE (rig.isClaiming());
+
+    rig.nowMs += plugin::KeyboardClaim::claimMs;
+    EXPECT_TRUE (pumpUntil ([&] { return ! rig.isClaiming(); }));
+}
 #endif
 } // namespace kiv::test
