@@ -1,8 +1,10 @@
+#include "support/Gui.h"
 #include "support/PluginRig.h"
 #include "support/Products.h"
 #include "support/Pump.h"
 #include "support/TemporaryFolder.h"
 #include "units/gain/Description.h"
+#include "widgets/controls/Slider.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -680,6 +682,25 @@ struct BareHost : testing::Test, HostsSide
         }
     }
 
+    /** Moves the pointer onto the slider of that name in the plug-in's editor, whose layout an editor in this process
+        for the same state and size shows, and delivers what that brings, which shows the slider's value popup.
+    */
+    void hover (const juce::MemoryBlock& state, const juce::String& name)
+    {
+        Steinberg::ViewRect size;
+        ASSERT_EQ (view->getSize (&size), Steinberg::kResultOk);
+        PluginRig same;
+        restoreState (same.processor, state);
+        const std::unique_ptr<juce::AudioProcessorEditor> editor (same.processor.createEditor());
+        editor->setSize (size.getWidth(), size.getHeight());
+        auto& slider = find<Slider> (*editor, name);
+        const auto centre = editor->getLocalArea (&slider, slider.getLocalBounds()).getCentre();
+
+        XWarpPointer (host, None, hostWindow, 0, 0, 0, 0, centre.x, centre.y);
+        XSync (host, False);
+        runLoop.runUntilIdle();
+    }
+
     const TemporaryFolder folder;
     void* module = nullptr;
     Steinberg::IPluginFactory* factory = nullptr;
@@ -725,17 +746,31 @@ TEST_F (BareHost, TheHostsAnswerToAResizeInATrapOfItsOwnGetsNoneOfThePluginsErro
 }
 
 // The editor's controls are the listeners of the parameters and of the state, and a state with other units builds
-// others.
+// others. The value popup of the slider under the pointer follows its parameter.
 TEST_F (BareHost, ParametersAndAStateSetAfterTheHostsWindowWentLetNoErrorReachTheHost)
 {
     PluginRig rig;
+    auto& trim = rig.addUnit (gain::ids::type).getParameter (gain::ids::trim);
+    const auto shown = saveState (rig.processor);
+    trim.setRealValueAsGesture (-6.0f);
     rig.addUnit (gain::ids::type);
-    const auto state = saveState (rig.processor);
-    Steinberg::MemoryStream stream (const_cast<void*> (state.getData()),
-                                    static_cast<Steinberg::TSize> (state.getSize()));
+    const auto other = saveState (rig.processor);
 
+    const auto streamOf = [] (const juce::MemoryBlock& state)
+    {
+        return Steinberg::MemoryStream (const_cast<void*> (state.getData()),
+                                        static_cast<Steinberg::TSize> (state.getSize()));
+    };
+    const auto setState = [this] (Steinberg::MemoryStream stream)
+    {
+        EXPECT_EQ (component->setState (&stream), Steinberg::kResultOk);
+        EXPECT_EQ (controller->setComponentState (&stream), Steinberg::kResultOk);
+    };
+
+    setState (streamOf (shown));
     attachWithTheLoop();
     runLoop.runUntilIdle();
+    hover (shown, "Trim");
     const HostErrorHandler handler;
     destroyTheHostsWindow();
 
@@ -743,8 +778,7 @@ TEST_F (BareHost, ParametersAndAStateSetAfterTheHostsWindowWentLetNoErrorReachTh
     runLoop.runUntilIdle();
     EXPECT_EQ (std::exchange (HostErrorHandler::errors, {}), "");
 
-    EXPECT_EQ (component->setState (&stream), Steinberg::kResultOk);
-    EXPECT_EQ (controller->setComponentState (&stream), Steinberg::kResultOk);
+    setState (streamOf (other));
     runLoop.runUntilIdle();
     EXPECT_EQ (handler.errors, "");
 }
