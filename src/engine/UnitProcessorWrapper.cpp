@@ -66,6 +66,13 @@ UnitProcessorWrapper::UnitProcessorWrapper (const ModuleDescription& type, Globa
     randomizeParameter.onUserPress = [this] { snapshotController.rememberForUndo(); };
 }
 
+UnitProcessorWrapper::~UnitProcessorWrapper()
+{
+    // MIDI or a host may still be moving the parameters, and the snapshot controller hears of each move: the document
+    // itself would let go of its controls only once the controller is gone.
+    unitDocument.disconnectTargets();
+}
+
 Error UnitProcessorWrapper::setState (juce::ValueTree state)
 {
     // Clamped like any other value, a slot that does not exist would recall the last one over the saved sound.

@@ -14,6 +14,7 @@ struct UnitProcessorWrapper final : ModuleProcessorWrapper
 {
     UnitProcessorWrapper (const ModuleDescription& type, Globals& globals, const FileManager& patchFiles,
                           ModulationSources& sources);
+    ~UnitProcessorWrapper() override;
 
     UnitDocument& getDocument() override { return unitDocument; }
     UnitSnapshotController& getSnapshotController() noexcept { return snapshotController; }

@@ -164,6 +164,41 @@ TEST_F (MidiMapping, MappingsComeBackWithAnUndoneRemovalAndWithThePatch)
     EXPECT_EQ (Rig::get (rig.processor.unitGraph.getModule (0), "muffle"), 1.0f);
 }
 
+TEST_F (MidiMapping, ARemovedUnitLetsGoOfItsControlsWhileItsSnapshotsStillHearThem)
+{
+    // Until a control is disconnected the audio thread may drive its parameter, and the snapshots hear of the move.
+    struct DriveAtDisconnection final : MappingTarget::Listener
+    {
+        DriveAtDisconnection (MidiControl& driven, Notifier& controller)
+            : control (driven), heardController ({ &controller })
+        {
+        }
+
+        void targetConnected (MappableParameter&) override {}
+
+        void targetDisconnected (MappableParameter&) override
+        {
+            heardController.poll();
+            control.drive (1.0f);
+            heardTheLastMove = heardController.isRaised();
+        }
+
+        MidiControl& control;
+        Notifier::ListenerBase heardController;
+        bool heardTheLastMove = false;
+    };
+
+    auto& controller = rig.processor.unitGraph.getUnits().front()->getSnapshotController();
+    map (muffle, "1/cc:2");
+    DriveAtDisconnection watcher (bank.getCCControl (1, 2), controller);
+    watcher.control.addListener (&watcher);
+
+    rig.processor.unitGraph.getModules().removeModule (0);
+    watcher.control.removeListener (&watcher);
+    EXPECT_TRUE (watcher.heardTheLastMove);
+    EXPECT_EQ (watcher.control.getConnectedParameter(), nullptr);
+}
+
 TEST_F (MidiMapping, LearningTakesTheLastControlFromItsOwnerInOneUndoStep)
 {
     map (echo, "1/note:60");

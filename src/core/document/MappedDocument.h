@@ -34,6 +34,11 @@ struct MappedDocument : Document
     void addMappingListener (Listener* listener);
     void removeMappingListener (Listener* listener) { mappingListeners.remove (listener); }
 
+    /** Lets go of every MIDI control and automation slot, once the audio thread has stopped driving them. An owner
+       whose other parts its parameters reach calls it before those parts go.
+    */
+    void disconnectTargets();
+
 protected:
     void releaseState() override;
     Error adoptState() override;
@@ -42,7 +47,6 @@ protected:
 private:
     friend struct ParameterNode;
 
-    void disconnectTargets();
     void reportMappings (Listener& listener);
 
     juce::ListenerList<Listener> mappingListeners;
