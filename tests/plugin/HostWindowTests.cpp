@@ -845,8 +845,8 @@ TEST_F (BareHost, TheHostsAnswerToAResizeInATrapOfItsOwnGetsNoneOfThePluginsErro
     EXPECT_EQ (handler.errors, "");
 }
 
-// Two products built on the framework, or one loaded from two paths, have a trap each. The host answers the request
-// to resize of each with a call into the other that brings one more, so that the traps nest A, B, A, and its own
+// Two products built on the framework, or one loaded from two paths, have a trap each. The host answers a request to
+// resize of each with a call into the other that brings one more, so that the traps nest A, B, A, B, and its own
 // requests fail at every depth. Every one of their errors is the host's to see, once, and none of the plug-ins'.
 TEST_F (BareHost, TheHostsOwnErrorsReachItsHandlerOnceWhileTheTrapsOfTwoCopiesNest)
 {
@@ -867,16 +867,18 @@ TEST_F (BareHost, TheHostsOwnErrorsReachItsHandlerOnceWhileTheTrapsOfTwoCopiesNe
     {
         failed.push_back (failARequestOfItsOwn());
 
-        if (++requestsOfA == 1)
-            other.scale (1.5f);
+        if (++requestsOfA <= 2)
+            other.scale (requestsOfA == 1 ? 1.5f : 2.0f);
 
         failed.push_back (failARequestOfItsOwn());
     };
     other.frame.beforeAnswering = [&]
     {
-        ++requestsOfB;
         failed.push_back (failARequestOfItsOwn());
-        scale (2.0f);
+
+        if (++requestsOfB == 1)
+            scale (2.0f);
+
         failed.push_back (failARequestOfItsOwn());
     };
 
@@ -885,7 +887,7 @@ TEST_F (BareHost, TheHostsOwnErrorsReachItsHandlerOnceWhileTheTrapsOfTwoCopiesNe
     other.runLoop.runUntilIdle();
 
     EXPECT_EQ (requestsOfA, 2);
-    EXPECT_EQ (requestsOfB, 1);
+    EXPECT_EQ (requestsOfB, 2);
     EXPECT_EQ (HostErrorHandler::seen.ofTheHost, failed);
     EXPECT_EQ (HostErrorHandler::seen.ofOthers, 0);
 }
