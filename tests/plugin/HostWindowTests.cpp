@@ -59,10 +59,33 @@ namespace kiv::test
 {
 namespace
 {
+/** The errors that reached a handler: the serials of those of one connection, the host's, in the order that they came,
+    and how many came from the others, which are the plug-in's.
+*/
+struct ErrorsSeen
+{
+    void add (Display* display, const XErrorEvent& error)
+    {
+        if (display == hostsConnection)
+            ofTheHost.push_back (error.serial);
+        else
+            ++ofOthers;
+    }
+
+    Display* hostsConnection = nullptr;
+    std::vector<unsigned long> ofTheHost;
+    int ofOthers = 0;
+};
+
 /** Counts the errors that reach the process's handler, where a host built on GTK would end the program. */
 struct HostErrorHandler
 {
-    HostErrorHandler() : previous (XSetErrorHandler (count)) { errors.clear(); }
+    HostErrorHandler() : previous (XSetErrorHandler (count))
+    {
+        errors.clear();
+        seen = {};
+    }
+
     ~HostErrorHandler() { XSetErrorHandler (previous); }
 
     /** Whether it is still the process's handler. */
@@ -73,13 +96,15 @@ struct HostErrorHandler
         return found == count;
     }
 
-    static int count (Display*, XErrorEvent* error)
+    static int count (Display* display, XErrorEvent* error)
     {
         errors += " request " + std::to_string (error->request_code) + " error " + std::to_string (error->error_code);
+        seen.add (display, *error);
         return 0;
     }
 
     static inline std::string errors;
+    static inline ErrorsSeen seen;
     XErrorHandler previous;
 };
 
@@ -322,6 +347,20 @@ struct HostsOwnTrap
     XErrorHandler previous;
 };
 
+/** A handler that the host installs while it answers a call of the plug-in's, and keeps, as a toolkit does that the
+    host sets up at its first use. It counts what reaches it.
+*/
+struct KeptHandler
+{
+    static int count (Display* display, XErrorEvent* error)
+    {
+        seen.add (display, *error);
+        return 0;
+    }
+
+    static inline ErrorsSeen seen;
+};
+
 /** The host's side of the view, which gives the plug-in whatever size it asks for, and its run loop if it has one. A
     host built on GTK answers inside a trap of its own.
 */
@@ -345,6 +384,9 @@ struct Frame final : Steinberg::IPlugFrame
 
     Steinberg::tresult PLUGIN_API resizeView (Steinberg::IPlugView* view, Steinberg::ViewRect* size) override
     {
+        if (beforeAnswering)
+            beforeAnswering();
+
         if (answersInATrapOn == nullptr)
             return view->onSize (size);
 
@@ -354,6 +396,9 @@ struct Frame final : Steinberg::IPlugFrame
 
     Steinberg::Linux::IRunLoop* runLoop = nullptr;
     Display* answersInATrapOn = nullptr;
+
+    /** What else the host does when the plug-in asks for a new size, before it gives it. */
+    std::function<void()> beforeAnswering;
 };
 
 /** What a host holds of the built plug-in: the edit controller that the module's factory makes for a component,
@@ -411,30 +456,53 @@ struct HostsSide
         XSync (host, False);
     }
 
+    /** Asks about the host's window, which has gone, so that a request of the host's own fails and its error arrives at
+        once. Returns the error's serial.
+    */
+    unsigned long failARequestOfItsOwn()
+    {
+        const auto serial = NextRequest (host);
+        XWindowAttributes attributes;
+        XGetWindowAttributes (host, hostWindow, &attributes);
+        return serial;
+    }
+
+    /** Sets the view's scale, as a host that follows the screen's does. */
+    void scale (float factor)
+    {
+        Steinberg::IPlugViewContentScaleSupport* scaling = nullptr;
+        view->queryInterface (Steinberg::IPlugViewContentScaleSupport::iid, reinterpret_cast<void**> (&scaling));
+        ASSERT_NE (scaling, nullptr);
+        scaling->setContentScaleFactor (factor);
+        scaling->release();
+    }
+
     void release()
     {
+        frame.beforeAnswering = {};
+
         if (view != nullptr)
         {
             if (isAttached)
                 view->removed();
 
             view->setFrame (nullptr);
-            view->release();
+            std::exchange (view, nullptr)->release();
         }
 
         if (controllerPoint != nullptr)
         {
             controllerPoint->disconnect (componentPoint);
-            controllerPoint->release();
+            std::exchange (controllerPoint, nullptr)->release();
         }
 
         if (componentPoint != nullptr)
-            componentPoint->release();
+            std::exchange (componentPoint, nullptr)->release();
 
         if (controller != nullptr)
         {
             controller->terminate();
-            controller->release();
+            std::exchange (controller, nullptr)->release();
         }
     }
 
@@ -512,12 +580,7 @@ TEST_F (HostedView, ResizedScaledRepaintedAndRemovedAfterTheHostsWindowWentItLet
 
     Steinberg::ViewRect size { 0, 0, 900, 600 };
     EXPECT_EQ (view->onSize (&size), Steinberg::kResultTrue);
-
-    Steinberg::IPlugViewContentScaleSupport* scaling = nullptr;
-    view->queryInterface (Steinberg::IPlugViewContentScaleSupport::iid, reinterpret_cast<void**> (&scaling));
-    ASSERT_NE (scaling, nullptr);
-    scaling->setContentScaleFactor (1.5f);
-    scaling->release();
+    scale (1.5f);
 
     // Its timers run meanwhile, and it repaints what the new size and scale showed.
     pumpFor (300ms);
@@ -598,15 +661,17 @@ struct RunLoop final : Steinberg::Linux::IRunLoop
     std::vector<std::pair<Handler*, Steinberg::Linux::FileDescriptor>> handlers;
 };
 
-/** The built plug-in in a host of the test's own, which loads a copy of the module apart from the one that the
-    framework's host in this process loads, and talks to its factory alone: the plug-in learns of no run loop unless the
-    test's frame gives one.
+/** A copy of the built plug-in that a host of the test's own loads from a path of its own, apart from the one that the
+    framework's host in this process loads, and whose factory it talks to alone: the plug-in learns of no run loop
+    unless the test's frame gives one. Two such copies in one process are two copies of the framework, as two products
+    built on it are.
 */
-struct BareHost : testing::Test, HostsSide
+struct PrivateCopy : HostsSide
 {
-    void SetUp() override
+    ~PrivateCopy() { unload(); }
+
+    void load (const juce::File& copy)
     {
-        const auto copy = folder.getChildFile ("copy.vst3");
         ASSERT_TRUE (getBuiltVst3().copyDirectoryTo (copy));
         const auto libraries = copy.findChildFiles (juce::File::findFiles, true, "*.so");
         ASSERT_EQ (libraries.size(), 1);
@@ -636,25 +701,25 @@ struct BareHost : testing::Test, HostsSide
         makeController (*factory, *component);
     }
 
-    void TearDown() override
+    void unload()
     {
         release();
 
         if (component != nullptr)
         {
             component->terminate();
-            component->release();
+            std::exchange (component, nullptr)->release();
         }
 
         if (factory != nullptr)
-            factory->release();
+            std::exchange (factory, nullptr)->release();
 
         if (module != nullptr)
         {
             if (const auto exit = reinterpret_cast<bool (*)()> (dlsym (module, "ModuleExit")))
                 exit();
 
-            dlclose (module);
+            dlclose (std::exchange (module, nullptr));
         }
     }
 
@@ -664,6 +729,17 @@ struct BareHost : testing::Test, HostsSide
         frame.runLoop = &runLoop;
         attach();
     }
+
+    void* module = nullptr;
+    Steinberg::IPluginFactory* factory = nullptr;
+    vst::IComponent* component = nullptr;
+    RunLoop runLoop;
+};
+
+struct BareHost : testing::Test, PrivateCopy
+{
+    void SetUp() override { load (folder.getChildFile ("copy.vst3")); }
+    void TearDown() override { unload(); }
 
     /** The host sets every parameter that is not a program change somewhere else and back. */
     void sweepTheParameters()
@@ -701,11 +777,40 @@ struct BareHost : testing::Test, HostsSide
         runLoop.runUntilIdle();
     }
 
+    /** With the editor open and showing a loading error, the host's window goes, and the host loads a patch that keeps
+        another size, answering each of the editor's requests to resize as it is told to. Then it fails a request of its
+        own.
+    */
+    void loadASizedPatchAfterTheWindowWent (std::function<void()> answer)
+    {
+        attachWithTheLoop();
+        Steinberg::ViewRect shown;
+        ASSERT_EQ (view->getSize (&shown), Steinberg::kResultOk);
+
+        PluginRig rig;
+        rig.addUnit (gain::ids::type);
+        rig.processor.document.setProperty (plugin::ids::editorWidth, shown.getWidth() == 900 ? 1000 : 900);
+        rig.processor.document.setProperty (plugin::ids::editorHeight, 600);
+        const auto sized = saveState (rig.processor);
+        std::string damaged (100, 'x');
+
+        Steinberg::MemoryStream damagedStream (damaged.data(), static_cast<Steinberg::TSize> (damaged.size()));
+        component->setState (&damagedStream);
+        runLoop.runUntilIdle();
+
+        KeptHandler::seen = { .hostsConnection = host };
+        failed.clear();
+        destroyTheHostsWindow();
+        frame.beforeAnswering = std::move (answer);
+        Steinberg::MemoryStream sizedStream (const_cast<void*> (sized.getData()),
+                                             static_cast<Steinberg::TSize> (sized.getSize()));
+        EXPECT_EQ (component->setState (&sizedStream), Steinberg::kResultOk);
+        runLoop.runUntilIdle();
+        failed.push_back (failARequestOfItsOwn());
+    }
+
     const TemporaryFolder folder;
-    void* module = nullptr;
-    Steinberg::IPluginFactory* factory = nullptr;
-    vst::IComponent* component = nullptr;
-    RunLoop runLoop;
+    std::vector<unsigned long> failed;
 };
 
 // The host's loop makes its thread the plug-in's message thread as the view is attached, and the view was made in the
@@ -733,15 +838,103 @@ TEST_F (BareHost, TheHostsAnswerToAResizeInATrapOfItsOwnGetsNoneOfThePluginsErro
     const HostErrorHandler handler;
     HostsOwnTrap::errors.clear();
     destroyTheHostsWindow();
-
-    Steinberg::IPlugViewContentScaleSupport* scaling = nullptr;
-    view->queryInterface (Steinberg::IPlugViewContentScaleSupport::iid, reinterpret_cast<void**> (&scaling));
-    ASSERT_NE (scaling, nullptr);
-    scaling->setContentScaleFactor (1.5f);
-    scaling->release();
+    scale (1.5f);
     runLoop.runUntilIdle();
 
     EXPECT_EQ (HostsOwnTrap::errors, "");
+    EXPECT_EQ (handler.errors, "");
+}
+
+// Two products built on the framework, or one loaded from two paths, have a trap each. The host answers a request to
+// resize of each with a call into the other that brings one more, so that the traps nest A, B, A, B, and its own
+// requests fail at every depth. Every one of their errors is the host's to see, once, and none of the plug-ins'.
+TEST_F (BareHost, TheHostsOwnErrorsReachItsHandlerOnceWhileTheTrapsOfTwoCopiesNest)
+{
+    PrivateCopy other;
+    ASSERT_NO_FATAL_FAILURE (other.load (folder.getChildFile ("other.vst3")));
+    attachWithTheLoop();
+    other.attachWithTheLoop();
+    runLoop.runUntilIdle();
+    other.runLoop.runUntilIdle();
+
+    const HostErrorHandler handler;
+    HostErrorHandler::seen.hostsConnection = host;
+    destroyTheHostsWindow();
+    other.destroyTheHostsWindow();
+
+    auto requestsOfA = 0, requestsOfB = 0;
+    frame.beforeAnswering = [&]
+    {
+        failed.push_back (failARequestOfItsOwn());
+
+        if (++requestsOfA <= 2)
+            other.scale (requestsOfA == 1 ? 1.5f : 2.0f);
+
+        failed.push_back (failARequestOfItsOwn());
+    };
+    other.frame.beforeAnswering = [&]
+    {
+        failed.push_back (failARequestOfItsOwn());
+
+        if (++requestsOfB == 1)
+            scale (2.0f);
+
+        failed.push_back (failARequestOfItsOwn());
+    };
+
+    scale (1.5f);
+    runLoop.runUntilIdle();
+    other.runLoop.runUntilIdle();
+
+    EXPECT_EQ (requestsOfA, 2);
+    EXPECT_EQ (requestsOfB, 2);
+    EXPECT_EQ (HostErrorHandler::seen.ofTheHost, failed);
+    EXPECT_EQ (HostErrorHandler::seen.ofOthers, 0);
+}
+
+// A host may set up its toolkit lazily, at the plug-in's first request to resize, and the toolkit installs a handler of
+// its own and keeps it. The editor asks for its size as it shows a patch that keeps one in place of a loading error,
+// and its controls, shown after that, ask the server about the window that went.
+TEST_F (BareHost, AHandlerThatTheHostInstallsAtAResizeAndKeepsGetsNoneOfThePluginsErrors)
+{
+    makeView();
+    const HostErrorHandler handler;
+    auto requests = 0;
+    loadASizedPatchAfterTheWindowWent (
+        [&]
+        {
+            if (++requests == 1)
+                XSetErrorHandler (KeptHandler::count);
+        });
+
+    EXPECT_EQ (requests, 1);
+    EXPECT_EQ (KeptHandler::seen.ofOthers, 0);
+    EXPECT_EQ (KeptHandler::seen.ofTheHost, failed);
+    EXPECT_EQ (handler.errors, "");
+}
+
+// The host answers that request by setting the scale, as one that follows the screen's may, and sets its toolkit up
+// at the request that this brings. Its own requests that fail after are its toolkit's to see.
+TEST_F (BareHost, AHandlerThatTheHostInstallsAndKeepsInANestedCallGetsTheHostsOwnErrorsAfter)
+{
+    makeView();
+    const HostErrorHandler handler;
+    auto requests = 0;
+    loadASizedPatchAfterTheWindowWent (
+        [&]
+        {
+            if (++requests == 1)
+            {
+                scale (1.5f);
+                failed.push_back (failARequestOfItsOwn());
+            }
+            else if (requests == 2)
+                XSetErrorHandler (KeptHandler::count);
+        });
+
+    EXPECT_EQ (requests, 2);
+    EXPECT_EQ (KeptHandler::seen.ofOthers, 0);
+    EXPECT_EQ (KeptHandler::seen.ofTheHost, failed);
     EXPECT_EQ (handler.errors, "");
 }
 
