@@ -72,6 +72,7 @@ bool AudioFile::openAs (juce::AudioFormat& format, const juce::File& file)
 
     stream = opened.release();
     stream->readShort = stream->askedPastEnd = false;
+    order = ChannelOrder (*reader);
     length = reader->lengthInSamples;
     return true;
 }
@@ -126,7 +127,7 @@ std::optional<int64_t> AudioFile::measure (const std::function<bool()>& isCancel
 std::optional<int> AudioFile::readNext (juce::AudioBuffer<float>& buffer)
 {
     const auto count = static_cast<int> (std::min<int64_t> (buffer.getNumSamples(), length - position));
-    const auto succeeded = reader->read (buffer.getArrayOfWritePointers(), buffer.getNumChannels(), position, count);
+    const auto succeeded = reader->read (order.arrange (buffer), buffer.getNumChannels(), position, count);
     position += count;
 
     if (! succeeded || (isUncompressed() && stream->readShort) || (isFormat ("FLAC") && stream->askedPastEnd))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/document/Document.h"
+#include "units/play/ChannelOrder.h"
 
 #include <juce_audio_formats/juce_audio_formats.h>
 
@@ -47,6 +48,8 @@ private:
 
     /** The reader owns it. */
     WatchedStream* stream = nullptr;
+
+    ChannelOrder order;
 
     int64_t position = 0, length = 0;
 };

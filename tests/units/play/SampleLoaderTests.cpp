@@ -1,3 +1,4 @@
+#include "EncodedFiles.h"
 #include "PlayRig.h"
 
 namespace kiv::play
@@ -373,6 +374,76 @@ TEST_F (PlayLoading, ASwapThatIsCalledOffFadesBackIn)
     loadIntoPlayer (unit, folder.getChildFile ("missing.wav"));
 
     EXPECT_TRUE (follows (hearGains (512), [] (int n) { return std::min (0.6 + n / 480.0, 1.0); }));
+}
+
+juce::File writeBase64 (const juce::File& file, const char* base64)
+{
+    const auto bytes = fromBase64 (base64);
+    file.replaceWithData (bytes.data(), bytes.size());
+    return file;
+}
+
+TEST_F (PlayLoading, ASixChannelVorbisFileReachesEachSideAsTheSameWavFileDoes)
+{
+    // Left, right, centre, LFE, left back and right back, in the WAV order; the encoder put them in the Vorbis order.
+    constexpr std::array tones { 400.0, 600.0, 800.0, 1000.0, 1200.0, 1400.0 };
+    Audio wav;
+
+    for (const auto tone : tones)
+        wav.push_back (generate (sine (tone, 0.3f), 800, 8000.0));
+
+    setPlaying (true);
+    const auto hear = [this] (const juce::File& file)
+    {
+        load (file);
+        return rig.renderBlocks (silence(), 4096 / blockSize);
+    };
+    const auto fromWav = hear (write ("six.wav", wav, 8000.0));
+    const auto fromVorbis = hear (writeBase64 (folder.getChildFile ("six.ogg"), encoded::sixChannelVorbis));
+
+    // The player deals the channels out to the two sides in turn.
+    for (size_t side = 0; side < 2; ++side)
+    {
+        for (size_t channel = 0; channel < tones.size(); ++channel)
+        {
+            const auto level = levelAt (fromVorbis[side], tones[channel]);
+            EXPECT_NEAR (level, levelAt (fromWav[side], tones[channel]), 0.05f)
+                << tones[channel] << " Hz, side " << side;
+            EXPECT_TRUE (channel % 2 == side ? level > 0.2f : level < 0.02f) << tones[channel] << " Hz, side " << side;
+        }
+    }
+}
+
+TEST_F (PlayLoading, EveryCountOfVorbisChannelsComesInTheWavOrder)
+{
+    // The speakers in the order that each format gives for that count (b: back, s: side).
+    for (const auto& [vorbis, wav] : { std::pair { "L C R", "L R C" },
+                                       { "L R Lb Rb", "L R Lb Rb" },
+                                       { "L C R Lb Rb", "L R C Lb Rb" },
+                                       { "L C R Lb Rb LFE", "L R C LFE Lb Rb" },
+                                       { "L C R Ls Rs Cb LFE", "L R C LFE Cb Ls Rs" },
+                                       { "L C R Ls Rs Lb Rb LFE", "L R C LFE Lb Rb Ls Rs" } })
+    {
+        SCOPED_TRACE (vorbis);
+        const auto inWavOrder = juce::StringArray::fromTokens (wav, false);
+        // The encoder keeps only the lowest frequencies of the LFE.
+        const auto toneOf = [&] (int place) { return inWavOrder[place] == "LFE" ? 100.0 : 300.0 + 150.0 * place; };
+        Audio stream;
+
+        // Not at 44.1 or 48 kHz, where the encoder's setup for six channels leaks memory.
+        constexpr double sampleRate = 32000.0;
+
+        for (const auto& speaker : juce::StringArray::fromTokens (vorbis, false))
+            stream.push_back (generate (sine (toneOf (inWavOrder.indexOf (speaker)), 0.3f), 3200, sampleRate));
+
+        load (write ("speakers.ogg", stream, sampleRate));
+        ASSERT_NE (shown, nullptr);
+        ASSERT_EQ (shown->getNumChannels(), inWavOrder.size());
+
+        for (int channel = 0; channel < inWavOrder.size(); ++channel)
+            EXPECT_NEAR (dominantFrequency (getChannel (*shown, channel)), toneOf (channel), 5.0)
+                << inWavOrder[channel];
+    }
 }
 
 TEST_F (PlayLoadingThreads, FilesAreSwappedWhilePlayingAndFreedOnTheMessageThread)
