@@ -446,6 +446,78 @@ TEST_F (PlayLoading, EveryCountOfVorbisChannelsComesInTheWavOrder)
     }
 }
 
+/** What the MP3 files of the encoded fixtures hold: 0.1 s of a sweep from 100 Hz to 2 kHz at half scale, whose every
+    part is unlike the others, so that it matches itself only where it lines up.
+*/
+Samples makeChirp (double sampleRate)
+{
+    constexpr double seconds = 0.1, fromHertz = 100.0, sweep = (2000.0 - fromHertz) / seconds;
+    Samples samples (static_cast<size_t> (sampleRate * seconds));
+
+    for (size_t index = 0; index < samples.size(); ++index)
+    {
+        const auto time = static_cast<double> (index) / sampleRate;
+        samples[index] =
+            0.5f
+            * static_cast<float> (std::sin (2.0 * std::numbers::pi * (fromHertz * time + 0.5 * sweep * time * time)));
+    }
+
+    return samples;
+}
+
+/** How many samples later than the reference the heard samples line up with it best, within a reach of the guess. */
+int findLag (SampleSpan heard, SampleSpan reference, int guess)
+{
+    constexpr int reach = 64;
+    auto best = std::pair { -std::numeric_limits<double>::infinity(), guess };
+
+    for (int lag = guess - reach; lag <= guess + reach; ++lag)
+    {
+        auto sum = 0.0;
+
+        for (size_t index = 0; index < reference.size(); ++index)
+            if (const auto at = static_cast<std::ptrdiff_t> (index) + lag; at >= 0 && at < std::ssize (heard))
+                sum += static_cast<double> (heard[static_cast<size_t> (at)]) * reference[index];
+
+        best = std::max (best, std::pair { sum, lag });
+    }
+
+    return best.second;
+}
+
+TEST_F (PlayLoading, AnMp3WithItsEncodersTagStartsAndEndsAsItsSourceDid)
+{
+    // Without a tag the player keeps all that the decoder gives: whole frames, with the encoder's delay and the
+    // decoder's before the sound. Of two files joined, the first one's tag tells only where the sound starts.
+    constexpr int untaggedDelay = 576 + 529, ofTheSource = 0;
+    const auto joined = fromBase64 (encoded::lameCbr44k) + fromBase64 (encoded::lameUntagged44k);
+
+    for (const auto& [name, bytes, sampleRate, delay, numSamples] :
+         { std::tuple { "lame cbr.mp3", fromBase64 (encoded::lameCbr44k), 44100.0, 0, ofTheSource },
+           { "lame vbr.mp3", fromBase64 (encoded::lameVbr48k), 48000.0, 0, ofTheSource },
+           { "ffmpeg mpeg 2.mp3", fromBase64 (encoded::ffmpeg22k), 22050.0, 0, ofTheSource },
+           { "lame mpeg 2.5.mp3", fromBase64 (encoded::lameCbr8k), 8000.0, 0, ofTheSource },
+           { "untagged.mp3", fromBase64 (encoded::lameUntagged44k), 44100.0, untaggedDelay, 5 * 1152 },
+           { "untagged mpeg 2.5.mp3", fromBase64 (encoded::lameUntagged8k), 8000.0, untaggedDelay, 4 * 576 },
+           { "joined.mp3", joined, 44100.0, 0, 10 * 1152 - untaggedDelay } })
+    {
+        SCOPED_TRACE (name);
+        load (write ("source.wav", { makeChirp (sampleRate) }, sampleRate));
+        const auto source = shown;
+        const auto file = folder.getChildFile (name);
+        file.replaceWithData (bytes.data(), bytes.size());
+        load (file);
+        ASSERT_NE (shown, source) << errors[0];
+
+        const auto ratio = rig.processor.getSampleRate() / sampleRate;
+        const auto expectedLag = juce::roundToInt (delay * ratio);
+
+        EXPECT_EQ (findLag (getChannel (*shown, 0), getChannel (*source, 0), expectedLag), expectedLag);
+        EXPECT_EQ (shown->getNumSamples(),
+                   numSamples == ofTheSource ? source->getNumSamples() : static_cast<int> (numSamples * ratio));
+    }
+}
+
 TEST_F (PlayLoadingThreads, FilesAreSwappedWhilePlayingAndFreedOnTheMessageThread)
 {
     const std::array files { write ("a.wav", { makeRamp() }),
