@@ -2,6 +2,7 @@
 
 #include "units/play/FileSignature.h"
 #include "units/play/Mp3EncoderTag.h"
+#include "units/play/OggChain.h"
 #include "units/play/Relocation.h"
 
 namespace kiv::play
@@ -103,6 +104,13 @@ FileInfo AudioFile::getInfo() const
 
 std::optional<int64_t> AudioFile::measure (const std::function<bool()>& isCancelled)
 {
+    if (isFormat ("Ogg"))
+    {
+        constexpr int bufferBytes = 1 << 16;
+        juce::BufferedInputStream pages (new juce::FileInputStream (stream->getFile()), bufferBytes, true);
+        return isOggChainUniform (pages) ? std::optional (length) : std::nullopt;
+    }
+
     if (! isFormat ("MP3"))
         return length;
 

@@ -27,7 +27,7 @@ struct AudioFile : Nocopy
 
     /** The true number of samples; nothing if the file is damaged or the work was cancelled. An MP3 file is decoded
         for it, since its header may be far out either way, and loses what its encoder's tag says the encoder added.
-        Call it before reading.
+        An Ogg file is damaged for it if it chains streams of other channels or rates. Call it before reading.
     */
     std::optional<int64_t> measure (const std::function<bool()>& isCancelled);
 

@@ -446,6 +446,38 @@ TEST_F (PlayLoading, EveryCountOfVorbisChannelsComesInTheWavOrder)
     }
 }
 
+TEST_F (PlayLoading, AChainedVorbisFileLoadsWholeUnlessItsStreamsDiffer)
+{
+    const Audio stereo { generate (sine (440.0, 0.5f), 4800), generate (sine (1000.0, 0.25f), 4800) };
+    const auto join = [&] (const char* name, const Audio& second, double sampleRate)
+    {
+        const auto bytes =
+            readBytes (write ("first.ogg", stereo)) + readBytes (write ("second.ogg", second, sampleRate));
+        const auto file = folder.getChildFile (name);
+        file.replaceWithData (bytes.data(), bytes.size());
+        return file;
+    };
+
+    load (join ("stereo twice.ogg", stereo, 48000.0));
+    ASSERT_NE (shown, nullptr) << errors[0];
+    EXPECT_EQ (shown->getNumSamples(), 2 * 4800);
+    EXPECT_NEAR (levelAt (getChannel (*shown, 1).last (4800), 1000.0), 0.25f, 0.03f);
+
+    // The framework's reader reads a later stream as if it had the first one's channels and rate.
+    setPlaying (true);
+
+    for (const auto& file :
+         { join ("then mono.ogg", { stereo[0] }, 48000.0), join ("then slower.ogg", stereo, 24000.0) })
+    {
+        loadConstant();
+        errors.clear();
+        load (file);
+
+        EXPECT_EQ (errors.joinIntoString ("|"), "File is corrupted") << file.getFileName();
+        EXPECT_NEAR (hearGains (256).front(), 1.0f, 0.001f) << file.getFileName();
+    }
+}
+
 /** What the MP3 files of the encoded fixtures hold: 0.1 s of a sweep from 100 Hz to 2 kHz at half scale, whose every
     part is unlike the others, so that it matches itself only where it lines up.
 */
