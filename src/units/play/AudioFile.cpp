@@ -1,6 +1,8 @@
 #include "units/play/AudioFile.h"
 
 #include "units/play/FileSignature.h"
+#include "units/play/Mp3EncoderTag.h"
+#include "units/play/OggChain.h"
 #include "units/play/Relocation.h"
 
 namespace kiv::play
@@ -72,6 +74,7 @@ bool AudioFile::openAs (juce::AudioFormat& format, const juce::File& file)
 
     stream = opened.release();
     stream->readShort = stream->askedPastEnd = false;
+    order = ChannelOrder (*reader);
     length = reader->lengthInSamples;
     return true;
 }
@@ -101,6 +104,13 @@ FileInfo AudioFile::getInfo() const
 
 std::optional<int64_t> AudioFile::measure (const std::function<bool()>& isCancelled)
 {
+    if (isFormat ("Ogg"))
+    {
+        constexpr int bufferBytes = 1 << 16;
+        juce::BufferedInputStream pages (new juce::FileInputStream (stream->getFile()), bufferBytes, true);
+        return isOggChainUniform (pages) ? std::optional (length) : std::nullopt;
+    }
+
     if (! isFormat ("MP3"))
         return length;
 
@@ -117,16 +127,35 @@ std::optional<int64_t> AudioFile::measure (const std::function<bool()>& isCancel
     if (! stream->readShort && ! stream->askedPastEnd && count + mp3LengthTolerance < length)
         return {};
 
-    if (juce::MP3AudioFormat mp3; ! openAs (mp3, juce::File (stream->getFile())))
+    if (juce::MP3AudioFormat mp3; ! openAs (mp3, juce::File (stream->getFile())) || ! skipMp3EncoderGap (count))
         return {};
 
-    return length = count;
+    return length;
+}
+
+/** Reads up to the sound's first sample, so that the reads after it follow on and the decoder never seeks. */
+bool AudioFile::skipMp3EncoderGap (int64_t numDecoded)
+{
+    juce::FileInputStream tagStream (stream->getFile());
+    const auto tag = tagStream.openedOk() ? Mp3EncoderTag::read (tagStream) : std::nullopt;
+    const auto sound = tag ? tag->findSound (numDecoded) : juce::Range<int64_t> (0, numDecoded);
+    juce::AudioBuffer<float> skipped (getInfo().numChannels, mp3StepSamples);
+
+    for (int64_t start = 0; start < sound.getStart(); start += mp3StepSamples)
+        if (! reader->read (skipped.getArrayOfWritePointers(), skipped.getNumChannels(), start,
+                            static_cast<int> (std::min<int64_t> (mp3StepSamples, sound.getStart() - start))))
+            return false;
+
+    firstSample = sound.getStart();
+    length = sound.getLength();
+    return true;
 }
 
 std::optional<int> AudioFile::readNext (juce::AudioBuffer<float>& buffer)
 {
     const auto count = static_cast<int> (std::min<int64_t> (buffer.getNumSamples(), length - position));
-    const auto succeeded = reader->read (buffer.getArrayOfWritePointers(), buffer.getNumChannels(), position, count);
+    const auto succeeded =
+        reader->read (order.arrange (buffer), buffer.getNumChannels(), firstSample + position, count);
     position += count;
 
     if (! succeeded || (isUncompressed() && stream->readShort) || (isFormat ("FLAC") && stream->askedPastEnd))

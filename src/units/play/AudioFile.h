@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/document/Document.h"
+#include "units/play/ChannelOrder.h"
 
 #include <juce_audio_formats/juce_audio_formats.h>
 
@@ -25,7 +26,8 @@ struct AudioFile : Nocopy
     FileInfo getInfo() const;
 
     /** The true number of samples; nothing if the file is damaged or the work was cancelled. An MP3 file is decoded
-        for it, since its header may be far out either way. Call it before reading.
+        for it, since its header may be far out either way, and loses what its encoder's tag says the encoder added.
+        An Ogg file is damaged for it if it chains streams of other channels or rates. Call it before reading.
     */
     std::optional<int64_t> measure (const std::function<bool()>& isCancelled);
 
@@ -42,11 +44,17 @@ private:
     bool isHeaderPlausible() const;
     bool isUncompressed() const;
     bool isFormat (juce::StringRef name) const;
+    bool skipMp3EncoderGap (int64_t numDecoded);
 
     std::unique_ptr<juce::AudioFormatReader> reader;
 
     /** The reader owns it. */
     WatchedStream* stream = nullptr;
+
+    ChannelOrder order;
+
+    /** Of the reader's samples, where the sound starts. */
+    int64_t firstSample = 0;
 
     int64_t position = 0, length = 0;
 };

@@ -1,3 +1,4 @@
+#include "EncodedFiles.h"
 #include "PlayRig.h"
 
 namespace kiv::play
@@ -373,6 +374,180 @@ TEST_F (PlayLoading, ASwapThatIsCalledOffFadesBackIn)
     loadIntoPlayer (unit, folder.getChildFile ("missing.wav"));
 
     EXPECT_TRUE (follows (hearGains (512), [] (int n) { return std::min (0.6 + n / 480.0, 1.0); }));
+}
+
+juce::File writeBase64 (const juce::File& file, const char* base64)
+{
+    const auto bytes = fromBase64 (base64);
+    file.replaceWithData (bytes.data(), bytes.size());
+    return file;
+}
+
+TEST_F (PlayLoading, ASixChannelVorbisFileReachesEachSideAsTheSameWavFileDoes)
+{
+    // Left, right, centre, LFE, left back and right back, in the WAV order; the encoder put them in the Vorbis order.
+    constexpr std::array tones { 400.0, 600.0, 800.0, 1000.0, 1200.0, 1400.0 };
+    Audio wav;
+
+    for (const auto tone : tones)
+        wav.push_back (generate (sine (tone, 0.3f), 800, 8000.0));
+
+    setPlaying (true);
+    const auto hear = [this] (const juce::File& file)
+    {
+        load (file);
+        return rig.renderBlocks (silence(), 4096 / blockSize);
+    };
+    const auto fromWav = hear (write ("six.wav", wav, 8000.0));
+    const auto fromVorbis = hear (writeBase64 (folder.getChildFile ("six.ogg"), encoded::sixChannelVorbis));
+
+    // The player deals the channels out to the two sides in turn.
+    for (size_t side = 0; side < 2; ++side)
+    {
+        for (size_t channel = 0; channel < tones.size(); ++channel)
+        {
+            const auto level = levelAt (fromVorbis[side], tones[channel]);
+            EXPECT_NEAR (level, levelAt (fromWav[side], tones[channel]), 0.05f)
+                << tones[channel] << " Hz, side " << side;
+            EXPECT_TRUE (channel % 2 == side ? level > 0.2f : level < 0.02f) << tones[channel] << " Hz, side " << side;
+        }
+    }
+}
+
+TEST_F (PlayLoading, EveryCountOfVorbisChannelsComesInTheWavOrder)
+{
+    // The speakers in the order that each format gives for that count (b: back, s: side).
+    for (const auto& [vorbis, wav] : { std::pair { "L C R", "L R C" },
+                                       { "L R Lb Rb", "L R Lb Rb" },
+                                       { "L C R Lb Rb", "L R C Lb Rb" },
+                                       { "L C R Lb Rb LFE", "L R C LFE Lb Rb" },
+                                       { "L C R Ls Rs Cb LFE", "L R C LFE Cb Ls Rs" },
+                                       { "L C R Ls Rs Lb Rb LFE", "L R C LFE Lb Rb Ls Rs" } })
+    {
+        SCOPED_TRACE (vorbis);
+        const auto inWavOrder = juce::StringArray::fromTokens (wav, false);
+        // The encoder keeps only the lowest frequencies of the LFE.
+        const auto toneOf = [&] (int place) { return inWavOrder[place] == "LFE" ? 100.0 : 300.0 + 150.0 * place; };
+        Audio stream;
+
+        // Not at 44.1 or 48 kHz, where the encoder's setup for six channels leaks memory.
+        constexpr double sampleRate = 32000.0;
+
+        for (const auto& speaker : juce::StringArray::fromTokens (vorbis, false))
+            stream.push_back (generate (sine (toneOf (inWavOrder.indexOf (speaker)), 0.3f), 3200, sampleRate));
+
+        load (write ("speakers.ogg", stream, sampleRate));
+        ASSERT_NE (shown, nullptr);
+        ASSERT_EQ (shown->getNumChannels(), inWavOrder.size());
+
+        for (int channel = 0; channel < inWavOrder.size(); ++channel)
+            EXPECT_NEAR (dominantFrequency (getChannel (*shown, channel)), toneOf (channel), 5.0)
+                << inWavOrder[channel];
+    }
+}
+
+TEST_F (PlayLoading, AChainedVorbisFileLoadsWholeUnlessItsStreamsDiffer)
+{
+    const Audio stereo { generate (sine (440.0, 0.5f), 4800), generate (sine (1000.0, 0.25f), 4800) };
+    const auto join = [&] (const char* name, const Audio& second, double sampleRate)
+    {
+        const auto bytes =
+            readBytes (write ("first.ogg", stereo)) + readBytes (write ("second.ogg", second, sampleRate));
+        const auto file = folder.getChildFile (name);
+        file.replaceWithData (bytes.data(), bytes.size());
+        return file;
+    };
+
+    load (join ("stereo twice.ogg", stereo, 48000.0));
+    ASSERT_NE (shown, nullptr) << errors[0];
+    EXPECT_EQ (shown->getNumSamples(), 2 * 4800);
+    EXPECT_NEAR (levelAt (getChannel (*shown, 1).last (4800), 1000.0), 0.25f, 0.03f);
+
+    // The framework's reader reads a later stream as if it had the first one's channels and rate.
+    setPlaying (true);
+
+    for (const auto& file :
+         { join ("then mono.ogg", { stereo[0] }, 48000.0), join ("then slower.ogg", stereo, 24000.0) })
+    {
+        loadConstant();
+        errors.clear();
+        load (file);
+
+        EXPECT_EQ (errors.joinIntoString ("|"), "File is corrupted") << file.getFileName();
+        EXPECT_NEAR (hearGains (256).front(), 1.0f, 0.001f) << file.getFileName();
+    }
+}
+
+/** What the MP3 files of the encoded fixtures hold: 0.1 s of a sweep from 100 Hz to 2 kHz at half scale, whose every
+    part is unlike the others, so that it matches itself only where it lines up.
+*/
+Samples makeChirp (double sampleRate)
+{
+    constexpr double seconds = 0.1, fromHertz = 100.0, sweep = (2000.0 - fromHertz) / seconds;
+    Samples samples (static_cast<size_t> (sampleRate * seconds));
+
+    for (size_t index = 0; index < samples.size(); ++index)
+    {
+        const auto time = static_cast<double> (index) / sampleRate;
+        samples[index] =
+            0.5f
+            * static_cast<float> (std::sin (2.0 * std::numbers::pi * (fromHertz * time + 0.5 * sweep * time * time)));
+    }
+
+    return samples;
+}
+
+/** How many samples later than the reference the heard samples line up with it best, within a reach of the guess. */
+int findLag (SampleSpan heard, SampleSpan reference, int guess)
+{
+    constexpr int reach = 64;
+    auto best = std::pair { -std::numeric_limits<double>::infinity(), guess };
+
+    for (int lag = guess - reach; lag <= guess + reach; ++lag)
+    {
+        auto sum = 0.0;
+
+        for (size_t index = 0; index < reference.size(); ++index)
+            if (const auto at = static_cast<std::ptrdiff_t> (index) + lag; at >= 0 && at < std::ssize (heard))
+                sum += static_cast<double> (heard[static_cast<size_t> (at)]) * reference[index];
+
+        best = std::max (best, std::pair { sum, lag });
+    }
+
+    return best.second;
+}
+
+TEST_F (PlayLoading, AnMp3WithItsEncodersTagStartsAndEndsAsItsSourceDid)
+{
+    // Without a tag the player keeps all that the decoder gives: whole frames, with the encoder's delay and the
+    // decoder's before the sound. Of two files joined, the first one's tag tells only where the sound starts.
+    constexpr int untaggedDelay = 576 + 529, ofTheSource = 0;
+    const auto joined = fromBase64 (encoded::lameCbr44k) + fromBase64 (encoded::lameUntagged44k);
+
+    for (const auto& [name, bytes, sampleRate, delay, numSamples] :
+         { std::tuple { "lame cbr.mp3", fromBase64 (encoded::lameCbr44k), 44100.0, 0, ofTheSource },
+           { "lame vbr.mp3", fromBase64 (encoded::lameVbr48k), 48000.0, 0, ofTheSource },
+           { "ffmpeg mpeg 2.mp3", fromBase64 (encoded::ffmpeg22k), 22050.0, 0, ofTheSource },
+           { "lame mpeg 2.5.mp3", fromBase64 (encoded::lameCbr8k), 8000.0, 0, ofTheSource },
+           { "untagged.mp3", fromBase64 (encoded::lameUntagged44k), 44100.0, untaggedDelay, 5 * 1152 },
+           { "untagged mpeg 2.5.mp3", fromBase64 (encoded::lameUntagged8k), 8000.0, untaggedDelay, 4 * 576 },
+           { "joined.mp3", joined, 44100.0, 0, 10 * 1152 - untaggedDelay } })
+    {
+        SCOPED_TRACE (name);
+        load (write ("source.wav", { makeChirp (sampleRate) }, sampleRate));
+        const auto source = shown;
+        const auto file = folder.getChildFile (name);
+        file.replaceWithData (bytes.data(), bytes.size());
+        load (file);
+        ASSERT_NE (shown, source) << errors[0];
+
+        const auto ratio = rig.processor.getSampleRate() / sampleRate;
+        const auto expectedLag = juce::roundToInt (delay * ratio);
+
+        EXPECT_EQ (findLag (getChannel (*shown, 0), getChannel (*source, 0), expectedLag), expectedLag);
+        EXPECT_EQ (shown->getNumSamples(),
+                   numSamples == ofTheSource ? source->getNumSamples() : static_cast<int> (numSamples * ratio));
+    }
 }
 
 TEST_F (PlayLoadingThreads, FilesAreSwappedWhilePlayingAndFreedOnTheMessageThread)
