@@ -22,13 +22,14 @@ void KeyboardClaim::followShowing()
         return end();
 
     seenOnScreen = false;
-    claim();
+    claim (false);
 }
 
-void KeyboardClaim::claim()
+void KeyboardClaim::claim (bool atAClick)
 {
     claiming = true;
     asked = false;
+    followsPointer = atAClick;
     startMs = clock();
     endMs.reset();
     startTimer (checkIntervalMs);
@@ -79,13 +80,23 @@ void KeyboardClaim::check()
         return end();
 
     if (hasKeyboard)
+    {
+        followsPointer = true;
         return;
+    }
 
     // A request always wins, so none is made while the user types in another program.
     if (foregroundWatch.hasAnotherProcessTheKeyboard())
         return end();
 
+    // Once the user has clicked in the editor, or it has had the keys, they leave it at someone's act, and the
+    // pointer tells whose: still over the editor, the host is answering the click there; anywhere else, the user
+    // went there, and a request would undo that click.
+    if (followsPointer && ! foregroundWatch.isPointerOver (editor))
+        return end();
+
     asked = true;
+    ++requests;
 
     // Once the window has the keyboard again, it gives it to whatever had it in the editor before, which is not the
     // value box when the box opened while the host held the keyboard.

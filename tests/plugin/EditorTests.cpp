@@ -227,9 +227,12 @@ TEST_F (PluginEditor, AValueBoxOpenedWhileTheHostHasTheKeyboardGetsItAndClosesWi
     open();
     settle();
 
-    // The host takes the keyboard at the click that opens the box; the claim brings it back to the box.
+    // The host takes the keyboard at the click that opens the box, the pointer still there; the claim brings it back
+    // to the box.
     auto& slider = find<Slider> (*editor, "Trim");
-    click ({ slider, slider.getGeometry().getTrackPoint (slider.getNormalisedValue()) });
+    const Place thumb (slider, slider.getGeometry().getTrackPoint (slider.getNormalisedValue()));
+    putSystemPointerAt (thumb);
+    click (thumb);
     const auto* typedInto = dynamic_cast<juce::Label*> (juce::Component::getCurrentlyModalComponent());
     ASSERT_TRUE (typedInto != nullptr && typedInto->isBeingEdited());
     editor->getPeer()->handleFocusLoss();

@@ -43,15 +43,35 @@ struct ClaimRig
     /** On a clock that moves only when the test moves it, so that a busy machine ends no claim. */
     void makeClaim()
     {
-        claim.emplace (target, [this] { return nowMs; });
+        claim.emplace (target,
+                       [this]
+                       {
+                           ++clockReads;
+                           return nowMs;
+                       });
+    }
+
+    /** A claim reads its clock at each look while the editor is on screen. */
+    [[nodiscard]] bool waitForALook()
+    {
+        const auto readsBefore = clockReads;
+        return pumpUntil ([&] { return clockReads > readsBefore; });
     }
 
     bool hasKeyboard() const { return target.hasKeyboardFocus (true); }
     bool isClaiming() const { return claim->isClaiming(); }
 
+#if JUCE_LINUX
+    OtherClient::WindowId getWindow() const
+    {
+        return reinterpret_cast<OtherClient::WindowId> (holder.getWindowHandle());
+    }
+#endif
+
     juce::Component holder, target;
     juce::TextEditor other;
     double nowMs = 0.0;
+    int clockReads = 0;
     std::optional<plugin::KeyboardClaim> claim;
     std::optional<Window> window;
 };
@@ -73,33 +93,6 @@ TEST (KeyboardClaim, AsksOnceShownHoweverLateAndStopsOnceItHasTheKeyboard)
 
     // The user moves on once the claim has seen that it holds the keyboard.
     ASSERT_TRUE (pumpUntil ([&] { return ! rig.isClaiming(); }));
-    rig.other.grabKeyboardFocus();
-    pumpFor (whileTheClaimLooks);
-    EXPECT_TRUE (rig.other.hasKeyboardFocus (false));
-}
-
-TEST (KeyboardClaim, AClickClaimsTheKeysHoweverLateTheHostTakesThemUntilItsTimeIsOver)
-{
-    ClaimRig rig;
-    rig.show();
-    rig.makeClaim();
-    ASSERT_TRUE (pumpUntil ([&] { return rig.hasKeyboard() && ! rig.isClaiming(); }));
-
-    // The host answers the click only after the claim has seen the keys in the editor, as often as it likes.
-    click (rig.target);
-    pumpFor (whileTheClaimLooks);
-    rig.other.grabKeyboardFocus();
-    EXPECT_TRUE (pumpUntil ([&] { return rig.hasKeyboard(); }));
-    EXPECT_TRUE (pumpUntil ([&] { return ! rig.isClaiming(); }));
-
-    // Once the claim's time is over, the keys stay where the user puts them.
-    click (rig.target);
-    ASSERT_TRUE (pumpUntil (
-        [&]
-        {
-            rig.nowMs += plugin::KeyboardClaim::claimMs;
-            return ! rig.isClaiming();
-        }));
     rig.other.grabKeyboardFocus();
     pumpFor (whileTheClaimLooks);
     EXPECT_TRUE (rig.other.hasKeyboardFocus (false));
@@ -157,6 +150,108 @@ TEST (KeyboardClaim, TakesTheKeyboardFromNoProgramButTheHostsProcess)
             EXPECT_EQ (client.getKeyboardWindow(), keys);
             EXPECT_FALSE (rig.hasKeyboard());
         }
+    }
+}
+
+TEST (KeyboardClaim, KeysThatTheHostTakesInAnswerToAClickInTheEditorComeBackUntilTheClaimsTimeIsOver)
+{
+    // The host's window holds the editor's and takes the keys when it gets round to the click in the editor, while
+    // the pointer is still where the user clicked.
+    OtherClient host;
+    const auto hostWindow = host.makeWindow (std::nullopt, 300, 200);
+    ClaimRig rig;
+    rig.showIn (hostWindow);
+    rig.makeClaim();
+    ASSERT_TRUE (pumpUntil ([&] { return rig.hasKeyboard() && ! rig.isClaiming(); }));
+    putSystemPointerAt (rig.target);
+
+    for (const auto afterClickMs : { 0.0, 200.0, 1900.0 })
+    {
+        SCOPED_TRACE (afterClickMs);
+        click (rig.target);
+
+        if (afterClickMs > 0.0)
+        {
+            ASSERT_TRUE (rig.waitForALook());
+            rig.nowMs += afterClickMs;
+            ASSERT_TRUE (rig.waitForALook());
+        }
+
+        host.giveKeyboardTo (hostWindow);
+        EXPECT_TRUE (pumpUntil ([&] { return rig.hasKeyboard() && host.getKeyboardWindow() == rig.getWindow(); }));
+        EXPECT_TRUE (pumpUntil ([&] { return ! rig.isClaiming(); }));
+    }
+
+    // Once the claim's time is over, the host keeps what it takes.
+    click (rig.target);
+    ASSERT_TRUE (rig.waitForALook());
+    rig.nowMs += plugin::KeyboardClaim::claimMs;
+    ASSERT_TRUE (pumpUntil ([&] { return ! rig.isClaiming(); }));
+    host.giveKeyboardTo (hostWindow);
+    pumpFor (whileTheClaimLooks);
+    EXPECT_EQ (host.getKeyboardWindow(), hostWindow);
+}
+
+TEST (KeyboardClaim, KeysThatTheUserGivesTheHostSoonAfterAClickInTheEditorStayWithTheHost)
+{
+    // Another top-level window of the host's process, partly under the editor's.
+    OtherClient host;
+    const auto hostWindow = host.makeWindow (getpid(), 300, 200);
+    ClaimRig rig;
+    rig.show();
+    rig.makeClaim();
+    ASSERT_TRUE (pumpUntil ([&] { return rig.hasKeyboard() && ! rig.isClaiming(); }));
+
+    struct Case
+    {
+        double afterClickMs;
+        bool hostInFront;
+    };
+
+    for (const auto& [afterClickMs, hostInFront] : { Case { 0.0, false }, Case { 50.0, false }, Case { 500.0, false },
+                                                     Case { 1900.0, false }, Case { 500.0, true } })
+    {
+        SCOPED_TRACE (testing::Message() << afterClickMs << " ms" << (hostInFront ? ", the host in front" : ""));
+
+        // The user clicks in the editor, which has the keys.
+        putSystemPointerAt (rig.target);
+        ASSERT_TRUE (pumpUntil (
+            [&]
+            {
+                rig.holder.getPeer()->grabFocus();
+                rig.target.grabKeyboardFocus();
+                return rig.hasKeyboard() && host.getKeyboardWindow() == rig.getWindow();
+            }));
+        click (rig.target);
+
+        if (afterClickMs > 0.0)
+        {
+            ASSERT_TRUE (rig.waitForALook());
+            rig.nowMs += afterClickMs;
+            ASSERT_TRUE (rig.waitForALook());
+        }
+
+        // Then in the host's window, which the window manager may bring in front of the editor's at the click.
+        if (hostInFront)
+        {
+            host.raise (hostWindow);
+            host.movePointerTo (hostWindow, 100, 100);
+        }
+        else
+        {
+            host.movePointerTo (hostWindow, 20, 20);
+        }
+
+        const auto requestsBefore = rig.claim->countRequests();
+        host.giveKeyboardTo (hostWindow);
+        EXPECT_TRUE (pumpUntil ([&] { return ! rig.isClaiming(); }));
+        EXPECT_EQ (host.getKeyboardWindow(), hostWindow);
+        EXPECT_EQ (rig.claim->countRequests(), requestsBefore);
+
+        rig.nowMs += 3000.0;
+        pumpFor (whileTheClaimLooks);
+        EXPECT_EQ (host.getKeyboardWindow(), hostWindow);
+        EXPECT_EQ (rig.claim->countRequests(), requestsBefore);
     }
 }
 

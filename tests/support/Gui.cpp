@@ -196,6 +196,21 @@ void moveMouseAway()
     sendMouseEvent (0);
 }
 
+void putSystemPointerAt (Place place)
+{
+#if JUCE_LINUX
+    // Through a connection of its own, so that the pointer has moved once this returns.
+    const auto physical = juce::Desktop::getInstance().getDisplays().logicalToPhysical (place.onScreen).roundToInt();
+    auto* display = XOpenDisplay (nullptr);
+    ASSERT_NE (display, nullptr);
+    XWarpPointer (display, None, DefaultRootWindow (display), 0, 0, 0, 0, physical.x, physical.y);
+    XSync (display, False);
+    XCloseDisplay (display);
+#else
+    juce::Desktop::setMousePosition (place.onScreen.roundToInt());
+#endif
+}
+
 void pressMouse (Place place, Modifiers modifiers)
 {
     pointer.timeMs += 3 * juce::MouseEvent::getDoubleClickTimeout();

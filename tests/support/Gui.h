@@ -60,6 +60,10 @@ struct Place
 void moveMouse (Place, Modifiers = 0);
 void moveMouseAway();
 
+/** Puts the window system's own pointer there, for what asks the window system where it is: the events here leave it
+    where it was. */
+void putSystemPointerAt (Place);
+
 /** The left button, unless rightButton is given. Never counts as a double click. */
 void pressMouse (Place, Modifiers = 0);
 void releaseMouse (Modifiers = 0);

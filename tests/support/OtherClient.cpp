@@ -60,5 +60,16 @@ void OtherClient::setMapped (WindowId window, bool mapped)
 
     XSync (display, False);
 }
+void OtherClient::raise (WindowId window)
+{
+    XRaiseWindow (display, window);
+    XSync (display, False);
+}
+
+void OtherClient::movePointerTo (WindowId window, int x, int y)
+{
+    XWarpPointer (display, None, window, 0, 0, 0, 0, x, y);
+    XSync (display, False);
+}
 } // namespace kiv::test
 #endif

@@ -29,6 +29,12 @@ struct OtherClient
 
     void setMapped (WindowId, bool mapped);
 
+    /** In front of every other window. */
+    void raise (WindowId);
+
+    /** Puts the display's pointer at a place of the window, in its pixels, as a user's hand does. */
+    void movePointerTo (WindowId, int x, int y);
+
     /** Sends the window a message that means nothing. Its client reads it, and what came before it: Xlib keeps the
         events that arrive with a reply, and the framework hears of them only at the next one. */
     void wake (WindowId);

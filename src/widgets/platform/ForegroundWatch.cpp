@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <optional>
+
 #if JUCE_LINUX
     #include <unistd.h>
     #include <xcb/xcb.h>
@@ -57,6 +59,33 @@ struct ForegroundWatch::Native
 
         // Viewable means mapped along with every window around it. A window that is gone is not seen either.
         return attributes != nullptr && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    }
+
+    /** Where the pointer is in the window, in its pixels, when the window or one inside it is what the pointer is
+        over. */
+    std::optional<juce::Point<int>> findPointerIn (void* handle) const
+    {
+        if (! isConnected())
+            return {};
+
+        const auto window = toWindow (handle);
+        const auto parent = getParent (window);
+
+        if (parent == XCB_NONE)
+            return {};
+
+        // Asked about a window, the server names the child of it that holds the window under the pointer, which is
+        // none when another window lies in front there; so the window's parent tells whether the pointer is over it.
+        auto* server = connection.get();
+        const auto aroundRequest = xcb_query_pointer (server, parent);
+        const auto withinRequest = xcb_query_pointer (server, window);
+        const Reply<xcb_query_pointer_reply_t> around (xcb_query_pointer_reply (server, aroundRequest, nullptr));
+        const Reply<xcb_query_pointer_reply_t> within (xcb_query_pointer_reply (server, withinRequest, nullptr));
+
+        if (around == nullptr || within == nullptr || around->same_screen == 0 || around->child != window)
+            return {};
+
+        return juce::Point<int> (within->win_x, within->win_y);
     }
 
 private:
@@ -178,6 +207,23 @@ struct ForegroundWatch::Native
 
     // A window is visible only while every window around it is.
     bool isViewable (void* window) const { return IsWindowVisible (static_cast<HWND> (window)) != FALSE; }
+
+    std::optional<juce::Point<int>> findPointerIn (void* handle) const
+    {
+        const auto window = static_cast<HWND> (handle);
+        POINT pointer {};
+
+        if (GetCursorPos (&pointer) == FALSE)
+            return {};
+
+        // The window that a click there would reach, which is none of the plug-in's when another lies in front.
+        const auto under = WindowFromPoint (pointer);
+
+        if ((under != window && IsChild (window, under) == FALSE) || ScreenToClient (window, &pointer) == FALSE)
+            return {};
+
+        return juce::Point<int> (pointer.x, pointer.y);
+    }
 };
 #else
 struct ForegroundWatch::Native
@@ -185,6 +231,7 @@ struct ForegroundWatch::Native
     bool isAnotherProcessInFront() const { return ! juce::Process::isForegroundProcess(); }
     bool hasAnotherProcessTheKeyboard() const { return isAnotherProcessInFront(); }
     bool isViewable (void*) const { return true; }
+    std::optional<juce::Point<int>> findPointerIn (void*) const { return {}; }
 };
 #endif
 
@@ -203,5 +250,19 @@ bool ForegroundWatch::isOnScreen (const juce::Component& component) const
 
     auto* window = component.getPeer();
     return window != nullptr && native->isViewable (window->getNativeHandle());
+}
+
+bool ForegroundWatch::isPointerOver (const juce::Component& component) const
+{
+    auto* window = component.isShowing() ? component.getPeer() : nullptr;
+
+    if (window == nullptr)
+        return false;
+
+    const auto pointer = native->findPointerIn (window->getNativeHandle());
+
+    // The window system counts in the window's own pixels.
+    const auto area = window->getAreaCoveredBy (component).toDouble() * window->getPlatformScaleFactor();
+    return pointer.has_value() && area.contains (pointer->toDouble());
 }
 } // namespace kiv

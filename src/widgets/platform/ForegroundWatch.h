@@ -10,7 +10,7 @@ class Component;
 namespace kiv
 {
 /** Asks the window system what only it knows of windows: which process owns the frontmost one or has the keyboard,
-    and whether a window can be seen at all. Message thread only.
+    whether a window can be seen at all, and which one the pointer is over. Message thread only.
 */
 struct ForegroundWatch
 {
@@ -29,6 +29,10 @@ struct ForegroundWatch
     /** Whether the component is showing and its window can be seen: a host may hide the window that holds the
         plug-in's own and keep the plug-in's editor, which the framework does not hear of. */
     bool isOnScreen (const juce::Component&) const;
+
+    /** Whether the pointer is over the component and no other window lies in front of it there: where a click would
+        land. False where the window system does not tell. */
+    bool isPointerOver (const juce::Component&) const;
 
 private:
     struct Native;
