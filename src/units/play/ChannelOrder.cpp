@@ -4,7 +4,9 @@ namespace kiv::play
 {
 namespace
 {
-/** The Vorbis order for each count, 3 to 8 channels, as the channels of the WAV order read it. */
+/** For each count of 3 to 8 channels, the Vorbis channel that each channel of the WAV order is read from; beside it,
+    the Vorbis order.
+*/
 constexpr std::array<int, 3> vorbis3 { 0, 2, 1 };                // L C R
 constexpr std::array<int, 4> vorbis4 { 0, 1, 2, 3 };             // FL FR RL RR
 constexpr std::array<int, 5> vorbis5 { 0, 2, 1, 3, 4 };          // FL C FR RL RR
