@@ -809,6 +809,31 @@ struct BareHost : testing::Test, PrivateCopy
         failed.push_back (failARequestOfItsOwn());
     }
 
+    /** Loads that patch, the host doing what it is told as it answers each request to resize (numbered from 1) and
+        then, at the one numbered keptAt, installing the kept handler. The kept handler sees the host's own errors
+        after, and no handler any of the plug-in's.
+    */
+    void keepAHandlerAtTheRequestToResize (int keptAt, std::function<void (int request)> alsoAnswer)
+    {
+        makeView();
+        const HostErrorHandler handler;
+        auto requests = 0;
+        loadASizedPatchAfterTheWindowWent (
+            [&]
+            {
+                const auto request = ++requests;
+                alsoAnswer (request);
+
+                if (request == keptAt)
+                    XSetErrorHandler (KeptHandler::count);
+            });
+
+        EXPECT_EQ (requests, keptAt);
+        EXPECT_EQ (KeptHandler::seen.ofOthers, 0);
+        EXPECT_EQ (KeptHandler::seen.ofTheHost, failed);
+        EXPECT_EQ (handler.errors, "");
+    }
+
     const TemporaryFolder folder;
     std::vector<unsigned long> failed;
 };
@@ -897,45 +922,22 @@ TEST_F (BareHost, TheHostsOwnErrorsReachItsHandlerOnceWhileTheTrapsOfTwoCopiesNe
 // and its controls, shown after that, ask the server about the window that went.
 TEST_F (BareHost, AHandlerThatTheHostInstallsAtAResizeAndKeepsGetsNoneOfThePluginsErrors)
 {
-    makeView();
-    const HostErrorHandler handler;
-    auto requests = 0;
-    loadASizedPatchAfterTheWindowWent (
-        [&]
-        {
-            if (++requests == 1)
-                XSetErrorHandler (KeptHandler::count);
-        });
-
-    EXPECT_EQ (requests, 1);
-    EXPECT_EQ (KeptHandler::seen.ofOthers, 0);
-    EXPECT_EQ (KeptHandler::seen.ofTheHost, failed);
-    EXPECT_EQ (handler.errors, "");
+    keepAHandlerAtTheRequestToResize (1, [] (int) {});
 }
 
 // The host answers that request by setting the scale, as one that follows the screen's may, and sets its toolkit up
 // at the request that this brings. Its own requests that fail after are its toolkit's to see.
 TEST_F (BareHost, AHandlerThatTheHostInstallsAndKeepsInANestedCallGetsTheHostsOwnErrorsAfter)
 {
-    makeView();
-    const HostErrorHandler handler;
-    auto requests = 0;
-    loadASizedPatchAfterTheWindowWent (
-        [&]
-        {
-            if (++requests == 1)
-            {
-                scale (1.5f);
-                failed.push_back (failARequestOfItsOwn());
-            }
-            else if (requests == 2)
-                XSetErrorHandler (KeptHandler::count);
-        });
-
-    EXPECT_EQ (requests, 2);
-    EXPECT_EQ (KeptHandler::seen.ofOthers, 0);
-    EXPECT_EQ (KeptHandler::seen.ofTheHost, failed);
-    EXPECT_EQ (handler.errors, "");
+    keepAHandlerAtTheRequestToResize (2,
+                                      [&] (int request)
+                                      {
+                                          if (request == 1)
+                                          {
+                                              scale (1.5f);
+                                              failed.push_back (failARequestOfItsOwn());
+                                          }
+                                      });
 }
 
 // The editor's controls are the listeners of the parameters and of the state, and a state with other units builds
