@@ -13,6 +13,14 @@ constexpr int64_t maxLength = std::numeric_limits<int>::max() - 1;
 /** Every size of frame is a multiple of it. */
 constexpr int mp3StepSamples = 192;
 constexpr int mp3LengthTolerance = 4096;
+
+/** +60 dBFS: beyond anything recorded, and far below what a header that lies about the encoding gives. */
+constexpr float maxSampleMagnitude = 1000.0f;
+
+bool holdsRecordedLevels (std::span<const float> samples)
+{
+    return std::ranges::all_of (samples, [] (float sample) { return std::abs (sample) <= maxSampleMagnitude; });
+}
 } // namespace
 
 /** The framework's readers make up silence for what a truncated file lacks. This notices that they ran out. */
@@ -52,7 +60,7 @@ Error AudioFile::open (juce::AudioFormatManager& formats, const juce::File& file
 
     for (auto* format : formats)
         if (format->canHandleFile (file) && signature.matches (*format))
-            return openAs (*format, file) && signature.isConsistent() && isHeaderPlausible() ? Error()
+            return signature.isConsistent() && openAs (*format, file) && isHeaderPlausible() ? Error()
                                                                                              : corruptedMessage;
 
     return "File format unknown";
@@ -132,8 +140,15 @@ std::optional<int> AudioFile::readNext (juce::AudioBuffer<float>& buffer)
     if (! succeeded || (isUncompressed() && stream->readShort) || (isFormat ("FLAC") && stream->askedPastEnd))
         return {};
 
+    // A header can lie in ways that no check knows of, and what it gives then lies far beyond any recording.
     for (int channel = 0; channel < buffer.getNumChannels(); ++channel)
-        silenceNonFinite ({ buffer.getWritePointer (channel), static_cast<size_t> (count) });
+    {
+        const std::span samples (buffer.getWritePointer (channel), static_cast<size_t> (count));
+        silenceNonFinite (samples);
+
+        if (! holdsRecordedLevels (samples))
+            return {};
+    }
 
     return count;
 }
