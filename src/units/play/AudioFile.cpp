@@ -1,5 +1,6 @@
 #include "units/play/AudioFile.h"
 
+#include "units/play/FileExtensions.h"
 #include "units/play/FileSignature.h"
 #include "units/play/Relocation.h"
 
@@ -30,8 +31,14 @@ struct AudioFile::WatchedStream final : juce::FileInputStream
 
     int read (void* destination, int numBytes) override
     {
+        const auto isAtStart = getPosition() == 0;
         const auto numRead = FileInputStream::read (destination, numBytes);
         readShort = readShort || numRead < numBytes;
+
+        // A broadcast WAV file of 64-bit lengths is laid out as RF64, which the reader knows by that name only.
+        if (isAtStart && numRead >= 4 && std::memcmp (destination, "BW64", 4) == 0)
+            std::memcpy (destination, "RF64", 4);
+
         return numRead;
     }
 
@@ -59,7 +66,7 @@ Error AudioFile::open (juce::AudioFormatManager& formats, const juce::File& file
     const FileSignature signature (probe);
 
     for (auto* format : formats)
-        if (format->canHandleFile (file) && signature.matches (*format))
+        if (isNamedFor (file, *format) && signature.matches (*format))
             return signature.isConsistent() && openAs (*format, file) && isHeaderPlausible() ? Error()
                                                                                              : corruptedMessage;
 

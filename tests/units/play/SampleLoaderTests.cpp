@@ -141,6 +141,25 @@ std::function<void (juce::MemoryBlock&)> restateFlac (uint32_t sampleRate, uint3
     };
 }
 
+/** Lays a WAV file out as files beyond 4 GiB are, under that name: the lengths in a chunk of 64-bit sizes. */
+std::function<void (juce::MemoryBlock&)> toWav64 (const char* magic)
+{
+    return [magic] (juce::MemoryBlock& bytes)
+    {
+        const auto text = std::string_view (bytes.begin(), bytes.getSize());
+        const auto sizes = text.find ("JUNK"), data = text.find ("data");
+        const auto dataLength = juce::ByteOrder::littleEndianInt (&bytes[data + 4]);
+        const auto fields =
+            inLittleEndian (bytes.getSize() - 8, 8) + inLittleEndian (dataLength, 8) + std::string (12, '\0');
+
+        bytes.copyFrom (magic, 0, 4);
+        bytes.copyFrom ("\xff\xff\xff\xff", 4, 4);
+        bytes.copyFrom ("ds64", static_cast<int> (sizes), 4);
+        bytes.copyFrom (fields.data(), static_cast<int> (sizes + 8), fields.size());
+        bytes.copyFrom ("\xff\xff\xff\xff", static_cast<int> (data + 4), 4);
+    };
+}
+
 std::string makeNoise()
 {
     juce::Random random (1);
@@ -188,10 +207,23 @@ TEST_F (PlayLoading, EveryFormatLoadsAtTheProcessorsRate)
     const Audio tones { generate (sine (440.0, 0.5f), 11025, 44100.0),
                         generate (sine (1000.0, 0.25f), 11025, 44100.0) };
 
-    for (const auto* name : { "a.wav", "a.aiff", "a.flac", "a.ogg" })
+    const auto renamed = [this] (const juce::File& file, const char* name)
     {
-        SCOPED_TRACE (name);
-        load (write (name, tones, 44100.0));
+        const auto copy = folder.getChildFile (name);
+        file.moveFileTo (copy);
+        return copy;
+    };
+    const auto written = [&] (const char* name) { return write (name, tones, 44100.0); };
+
+    // The names and layouts that other programs give these formats too.
+    for (const auto& file :
+         { written ("a.wav"), written ("a.aiff"), written ("a.flac"), written ("a.ogg"),
+           renamed (written ("b.wav"), "b.wave"), renamed (written ("b.ogg"), "b.oga"),
+           renamed (edit (written ("c.aiff"), toAifc ("NONE")), "c.aifc"),
+           edit (written ("rf64.wav"), toWav64 ("RF64")), edit (written ("bw64.wav"), toWav64 ("BW64")) })
+    {
+        SCOPED_TRACE (file.getFileName());
+        load (file);
 
         ASSERT_NE (shown, nullptr);
         EXPECT_EQ (shown->getNumSamples(), 12000);
@@ -201,7 +233,7 @@ TEST_F (PlayLoading, EveryFormatLoadsAtTheProcessorsRate)
         EXPECT_GT (peak (getChannel (*shown, 1).last (48)), 0.15f) << "the converter's tail is missing";
     }
 
-    EXPECT_EQ (numSourcesShown, 4);
+    EXPECT_EQ (numSourcesShown, 9);
 }
 
 TEST_F (PlayLoading, AnMp3LoadsWholeWhateverLengthItSeemsToHave)
