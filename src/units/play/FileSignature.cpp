@@ -333,11 +333,12 @@ void FileSignature::readAiff (juce::InputStream& stream, std::string_view header
     const auto commons = findChunks (chunks.value_or (std::vector<Chunk>()), "COMM");
 
     // The reader takes the fields from a common chunk of any length, and an encoding after them from one longer than
-    // a plain AIFF file's: a chunk too short for them gives it bytes of whatever follows.
+    // a plain AIFF file's: a chunk too short for them gives it bytes of whatever follows. Without one, it reads the
+    // samples by a frame size that nothing set.
     if (commons.empty())
     {
         kind = Kind::aiff;
-        consistent = chunks.has_value();
+        consistent = false;
         return;
     }
 
