@@ -146,6 +146,9 @@ TEST_F (MainEditorShell, DroppedAudioFilesBecomePlayersWhereTheyLand)
 
     EXPECT_FALSE (peer.handleDragMove ({ { path ("patch.kivtools") }, {}, gap }));
     peer.handleDragExit ({});
+    const juce::ComponentPeer::DragInfo take { { path ("take.aifc") }, {}, gap };
+    EXPECT_TRUE (peer.handleDragMove (take));
+    peer.handleDragExit (take);
 
     ASSERT_TRUE (peer.handleDragMove (audio));
     EXPECT_TRUE (bar.isVisible());

@@ -1,6 +1,7 @@
 #include "editor/chain/UnitsArea.h"
 
 #include "units/play/Description.h"
+#include "units/play/FileExtensions.h"
 
 namespace kiv::common
 {
@@ -39,7 +40,7 @@ void UnitsArea::placeViewport()
 
 bool UnitsArea::isInterestedInFileDrag (const juce::StringArray& paths)
 {
-    for (const auto& pattern : juce::StringArray::fromTokens (formatManager.getWildcardForAllFormats(), ";", {}))
+    for (const auto& pattern : juce::StringArray::fromTokens (play::getWildcardForAllFormats (formatManager), ";", {}))
         for (const auto& path : paths)
             if (path.matchesWildcard (pattern, true))
                 return true;

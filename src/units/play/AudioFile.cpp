@@ -1,5 +1,6 @@
 #include "units/play/AudioFile.h"
 
+#include "units/play/FileExtensions.h"
 #include "units/play/FileSignature.h"
 #include "units/play/Mp3EncoderTag.h"
 #include "units/play/OggChain.h"
@@ -15,6 +16,14 @@ constexpr int64_t maxLength = std::numeric_limits<int>::max() - 1;
 /** Every size of frame is a multiple of it. */
 constexpr int mp3StepSamples = 192;
 constexpr int mp3LengthTolerance = 4096;
+
+/** +60 dBFS: beyond anything recorded, and far below what a header that lies about the encoding gives. */
+constexpr float maxSampleMagnitude = 1000.0f;
+
+bool holdsRecordedLevels (std::span<const float> samples)
+{
+    return std::ranges::all_of (samples, [] (float sample) { return std::abs (sample) <= maxSampleMagnitude; });
+}
 } // namespace
 
 /** The framework's readers make up silence for what a truncated file lacks. This notices that they ran out. */
@@ -24,8 +33,14 @@ struct AudioFile::WatchedStream final : juce::FileInputStream
 
     int read (void* destination, int numBytes) override
     {
+        const auto isAtStart = getPosition() == 0;
         const auto numRead = FileInputStream::read (destination, numBytes);
         readShort = readShort || numRead < numBytes;
+
+        // A broadcast WAV file of 64-bit lengths is laid out as RF64, which the reader knows by that name only.
+        if (isAtStart && numRead >= 4 && std::memcmp (destination, "BW64", 4) == 0)
+            std::memcpy (destination, "RF64", 4);
+
         return numRead;
     }
 
@@ -53,8 +68,8 @@ Error AudioFile::open (juce::AudioFormatManager& formats, const juce::File& file
     const FileSignature signature (probe);
 
     for (auto* format : formats)
-        if (format->canHandleFile (file) && signature.matches (*format))
-            return openAs (*format, file) && signature.isConsistent() && isHeaderPlausible() ? Error()
+        if (isNamedFor (file, *format) && signature.matches (*format))
+            return signature.isConsistent() && openAs (*format, file) && isHeaderPlausible() ? Error()
                                                                                              : corruptedMessage;
 
     return "File format unknown";
@@ -161,8 +176,15 @@ std::optional<int> AudioFile::readNext (juce::AudioBuffer<float>& buffer)
     if (! succeeded || (isUncompressed() && stream->readShort) || (isFormat ("FLAC") && stream->askedPastEnd))
         return {};
 
+    // A header can lie in ways that no check knows of, and what it gives then lies far beyond any recording.
     for (int channel = 0; channel < buffer.getNumChannels(); ++channel)
-        silenceNonFinite ({ buffer.getWritePointer (channel), static_cast<size_t> (count) });
+    {
+        const std::span samples (buffer.getWritePointer (channel), static_cast<size_t> (count));
+        silenceNonFinite (samples);
+
+        if (! holdsRecordedLevels (samples))
+            return {};
+    }
 
     return count;
 }

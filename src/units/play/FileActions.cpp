@@ -1,6 +1,7 @@
 #include "units/play/FileActions.h"
 
 #include "core/Folders.h"
+#include "units/play/FileExtensions.h"
 
 namespace kiv::play
 {
@@ -16,7 +17,7 @@ bool areRelocationsSilenced()
 } // namespace
 
 FileActions::FileActions (Processor& owner, juce::Component& component)
-    : filePattern (owner.formatManager.getWildcardForAllFormats()), processor (owner), editor (component)
+    : filePattern (getWildcardForAllFormats (owner.formatManager)), processor (owner), editor (component)
 {
     processor.addListener (this);
 }

@@ -1,12 +1,16 @@
 #include "units/play/FileSignature.h"
 
+#include "units/play/FlacHeader.h"
+
 namespace kiv::play
 {
 namespace
 {
 constexpr int headerBytes = 512;
 constexpr int maxTags = 8;
-constexpr int maxChunks = 64;
+
+/** More than any real file holds; a list longer than that cannot be told from a damaged one. */
+constexpr int maxChunks = 1024;
 
 /** How far the decoder searches for its first frame header. */
 constexpr int mp3SearchBytes = 32768;
@@ -19,6 +23,17 @@ constexpr uint32_t mp3StreamMask = 0xfffe0c00;
 
 constexpr int wavPcm = 1, wavFloat = 3, wavExtensible = 0xfffe;
 constexpr int wavExtensibleLength = 40;
+
+constexpr size_t wavChannelsOffset = 2, wavBlockAlignOffset = 12, wavBitsOffset = 14;
+
+/** The reader reads floats of 32 bits only; a float tag over the sizes of integers plays them as huge floats. */
+constexpr int wavFloatBits = 32, wavDoubleBits = 64;
+
+/** The fields of an AIFF file's common chunk, then the encoding that an AIFC file names after them. */
+constexpr uint64_t aiffCommonLength = 18, aifcCommonLength = 22;
+
+/** The versions of the AIFC format; the reader stops at any other before it reaches the samples. */
+constexpr uint32_t aifcVersions[] = { 0, 0xa2805140 };
 
 std::string readAt (juce::InputStream& stream, int64_t position, int numBytes)
 {
@@ -133,50 +148,129 @@ bool startsMp3Frames (juce::InputStream& stream, int64_t position)
     return true;
 }
 
-/** The start of the first chunk of that name in a RIFF or an IFF file, or nothing if it has none. */
-std::string findChunk (juce::InputStream& stream, std::string_view name, bool isBigEndian)
+struct Chunk
 {
-    int64_t position = 12;
+    std::string name;
+    int64_t start = 0;
+    uint64_t length = 0;
 
-    for (int count = 0; count < maxChunks; ++count)
+    /** The first bytes of what it holds. */
+    std::string read (juce::InputStream& stream) const
+    {
+        return readAt (stream, start, static_cast<int> (std::min<uint64_t> (length, headerBytes)));
+    }
+};
+
+/** The chunks of a RIFF or an IFF file from that position to where the file says that it ends, as its reader steps
+    over them; nothing if there are too many to tell. A data chunk may be longer than its 32 bits tell.
+*/
+std::optional<std::vector<Chunk>> listChunks (juce::InputStream& stream, int64_t position, int64_t end,
+                                              bool isBigEndian, uint64_t dataLength = 0)
+{
+    std::vector<Chunk> chunks;
+
+    while (position < end)
     {
         const auto header = readAt (stream, position, 8);
 
         if (header.size() < 8)
-            break;
+            return chunks;
 
-        const auto length =
+        if (chunks.size() == maxChunks)
+            return {};
+
+        auto& chunk = chunks.emplace_back();
+        chunk.name = header.substr (0, 4);
+        chunk.start = position + 8;
+        chunk.length =
             isBigEndian ? readBigEndian (std::string_view (header).substr (4)) : readLittleEndian (header, 4);
 
-        if (header.starts_with (name))
-            return readAt (stream, position + 8, static_cast<int> (std::min<uint32_t> (length, headerBytes)));
+        if (chunk.name == "data" && dataLength > 0)
+            chunk.length = dataLength;
 
-        position += 8 + length + (length & 1);
+        position = chunk.start + static_cast<int64_t> (chunk.length + (chunk.length & 1));
     }
 
-    return {};
+    return chunks;
 }
 
-bool isWavEncodingRead (std::string_view format)
+std::vector<Chunk> findChunks (const std::vector<Chunk>& chunks, std::string_view name)
+{
+    std::vector<Chunk> found;
+    std::ranges::copy_if (chunks, std::back_inserter (found), [&] (const Chunk& chunk) { return chunk.name == name; });
+    return found;
+}
+
+/** The chunks of a WAV file after its first 12 bytes; an RF64 file gives the true lengths in a chunk that comes first.
+ */
+std::optional<std::vector<Chunk>> listWavChunks (juce::InputStream& stream, std::string_view header)
+{
+    constexpr int64_t riffStart = 8;
+
+    if (header.starts_with ("RIFF"))
+        return listChunks (stream, 12, riffStart + readLittleEndian (header, 4), false);
+
+    const auto sizes = readAt (stream, 12, 8 + 16);
+
+    if (sizes.size() < 8 + 16 || ! sizes.starts_with ("ds64"))
+        return {};
+
+    const auto readLength = [&] (size_t offset) { return juce::ByteOrder::littleEndianInt64 (&sizes[offset]); };
+    return listChunks (stream, 12, riffStart + static_cast<int64_t> (readLength (8)), false, readLength (16));
+}
+
+int getWavEncoding (std::string_view format)
 {
     const auto tag = readShort (format, 0);
-
-    if (tag == wavExtensible && format.size() >= wavExtensibleLength)
-    {
-        const auto subformat = readLittleEndian (format, 24);
-        return subformat == wavPcm || subformat == wavFloat;
-    }
-
-    return tag == wavPcm || tag == wavFloat || tag == wavExtensible;
+    return tag == wavExtensible && format.size() >= wavExtensibleLength
+               ? static_cast<int> (readLittleEndian (format, 24))
+               : tag;
 }
 
-/** An AIFC file names its encoding after the common chunk's fields; a plain AIFF file's chunk ends before. */
-bool isAiffEncodingRead (std::string_view common)
+/** Floats of 64 bits are an encoding that the reader does not decode. */
+bool isWavEncodingRead (std::string_view format)
 {
-    constexpr size_t encodingOffset = 18;
-    const auto encoding = common.substr (std::min (encodingOffset, common.size()), 4);
-    return encoding.size() < 4 || encoding == "NONE" || encoding == "twos" || encoding == "sowt" || encoding == "fl32"
-           || encoding == "FL32";
+    const auto encoding = getWavEncoding (format);
+    return encoding == wavPcm || encoding == wavExtensible
+           || (encoding == wavFloat && readShort (format, wavBitsOffset) != wavDoubleBits);
+}
+
+/** Whether the size of a frame agrees with the channels and bits, and floats have the bits that the reader reads. */
+bool isWavFrameAsStated (std::string_view format)
+{
+    const auto bits = readShort (format, wavBitsOffset);
+    return (getWavEncoding (format) != wavFloat || bits == wavFloatBits)
+           && readShort (format, wavBlockAlignOffset) == readShort (format, wavChannelsOffset) * bits / 8;
+}
+
+/** Whether the reader meets the samples: it stops at a version of the format that it does not know. */
+bool reachesAiffSound (juce::InputStream& stream, const std::vector<Chunk>& chunks)
+{
+    const auto isKnownVersion = [&] (const Chunk& chunk)
+    {
+        const auto version = chunk.read (stream);
+        return version.size() >= 4
+               && std::ranges::find (aifcVersions, readBigEndian (version)) != std::end (aifcVersions);
+    };
+
+    for (const auto& chunk : chunks)
+    {
+        if (chunk.name == "SSND")
+            return true;
+
+        if (chunk.name == "FVER" && ! isKnownVersion (chunk))
+            return false;
+    }
+
+    return false;
+}
+
+/** An AIFC file names its encoding after the common chunk's fields; a plain AIFF file's chunk may end before. */
+bool isAiffEncodingRead (const Chunk& common, std::string_view fields)
+{
+    const auto encoding = fields.substr (std::min<size_t> (aiffCommonLength, fields.size()), 4);
+    return common.length <= aiffCommonLength || encoding.size() < 4 || encoding == "NONE" || encoding == "twos"
+           || encoding == "sowt" || encoding == "fl32" || encoding == "FL32";
 }
 
 bool isOggVorbis (std::string_view header)
@@ -199,30 +293,65 @@ FileSignature::FileSignature (juce::InputStream& stream)
     const auto fourCC = view.substr (0, 4), formType = view.substr (std::min<size_t> (8, view.size()), 4);
 
     if ((fourCC == "RIFF" || fourCC == "RF64" || fourCC == "BW64") && formType == "WAVE")
-    {
-        // A file that has no format chunk is damaged; one that names another encoding is foreign.
-        const auto format = findChunk (stream, "fmt ", false);
-        constexpr size_t channelsOffset = 2, blockAlignOffset = 12, bitsOffset = 14;
-
-        if (format.size() < bitsOffset + 2)
-            kind = Kind::wav;
-        else if (isWavEncodingRead (format))
-        {
-            kind = Kind::wav;
-            consistent = readShort (format, blockAlignOffset)
-                         == readShort (format, channelsOffset) * readShort (format, bitsOffset) / 8;
-        }
-    }
+        readWav (stream, view);
     else if (fourCC == "FORM" && (formType == "AIFF" || formType == "AIFC"))
-        kind = isAiffEncodingRead (findChunk (stream, "COMM", true)) ? Kind::aiff : Kind::other;
+        readAiff (stream, view);
     else if (fourCC == "OggS")
         kind = isOggVorbis (view) ? Kind::oggVorbis : Kind::other;
-    else if (readAt (stream, skipId3Tags (stream), 4) == "fLaC")
+    else if (const auto start = skipId3Tags (stream); readAt (stream, start, 4) == "fLaC")
+    {
         kind = Kind::flac;
+        consistent = agreesWithFirstFlacFrame (stream, start + 4);
+    }
 
     // The decoder skips one ID3 tag and then searches, also through a RIFF header around an MP3 stream.
     if (kind == Kind::other && startsMp3Frames (stream, skipId3Tags (stream, 1)))
         kind = Kind::mp3;
+}
+
+void FileSignature::readWav (juce::InputStream& stream, std::string_view header)
+{
+    const auto chunks = listWavChunks (stream, header);
+    const auto formats = findChunks (chunks.value_or (std::vector<Chunk>()), "fmt ");
+    const auto format = formats.empty() ? std::string() : formats.front().read (stream);
+    const auto isWhole = format.size() >= wavBitsOffset + 2;
+
+    // A file that names another encoding is foreign; one that has no whole format chunk is damaged, since the reader
+    // takes the fields of a short one from the bytes after it. It takes the last format chunk that it meets.
+    if (isWhole && ! isWavEncodingRead (format))
+        return;
+
+    kind = Kind::wav;
+    consistent = isWhole && chunks.has_value() && formats.size() == 1 && isWavFrameAsStated (format);
+}
+
+void FileSignature::readAiff (juce::InputStream& stream, std::string_view header)
+{
+    constexpr int64_t formStart = 8;
+    const auto chunks =
+        listChunks (stream, 12, formStart + static_cast<int32_t> (readBigEndian (header.substr (4))), true);
+    const auto commons = findChunks (chunks.value_or (std::vector<Chunk>()), "COMM");
+
+    // The reader takes the fields from a common chunk of any length, and an encoding after them from one longer than
+    // a plain AIFF file's: a chunk too short for them gives it bytes of whatever follows. Without one, it reads the
+    // samples by a frame size that nothing set.
+    if (commons.empty())
+    {
+        kind = Kind::aiff;
+        consistent = false;
+        return;
+    }
+
+    const auto& common = commons.front();
+
+    if (! isAiffEncodingRead (common, common.read (stream)))
+        return;
+
+    const auto isCompressible = header.substr (8, 4) == "AIFC" || common.length > aiffCommonLength;
+    kind = Kind::aiff;
+    consistent = chunks.has_value() && commons.size() == 1
+                 && common.length >= (isCompressible ? aifcCommonLength : aiffCommonLength)
+                 && reachesAiffSound (stream, *chunks);
 }
 
 bool FileSignature::matches (const juce::AudioFormat& format) const

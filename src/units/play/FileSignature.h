@@ -18,8 +18,9 @@ struct FileSignature
     */
     bool matches (const juce::AudioFormat&) const;
 
-    /** Whether the header agrees with itself where the format's reader does not check it, as a WAV file's frame size
-        agrees with its channels and bits.
+    /** Whether the header agrees with itself where the format's reader does not check it, and is the one that the
+        reader will take: a WAV file's frame size agrees with its channels and bits, and it has one format chunk; an
+        AIFF file's common chunk holds its fields; a FLAC file's stream information agrees with its first frame.
     */
     bool isConsistent() const noexcept { return consistent; }
 
@@ -35,6 +36,9 @@ private:
     };
 
     static std::optional<Kind> getKind (const juce::AudioFormat&);
+
+    void readWav (juce::InputStream&, std::string_view header);
+    void readAiff (juce::InputStream&, std::string_view header);
 
     Kind kind = Kind::other;
     bool consistent = true;

@@ -49,6 +49,10 @@ TEST_F (PlayEditor, LoadsTheFirstAudioFileThatIsDropped)
     EXPECT_FALSE (editor().isInterestedInFileDrag (juce::StringArray (text)));
     EXPECT_TRUE (editor().isInterestedInFileDrag (paths));
 
+    for (const auto* name : { "a.wave", "a.aifc", "a.oga" })
+        EXPECT_TRUE (editor().isInterestedInFileDrag (juce::StringArray (folder.getChildFile (name).getFullPathName())))
+            << name;
+
     editor().fileDragEnter (paths, 0, 0);
     editor().filesDropped (paths, 0, 0);
     waitForLoad();

@@ -50,20 +50,115 @@ std::string makeSilentMp3()
 /** A tag of padding only, as a tagger leaves before the sound. */
 std::string makeId3Tag() { return std::string ("ID3\x03\0\0\0\0\0\x64", 10) + std::string (100, '\0'); }
 
-/** Makes an AIFF file an AIFC file that names A-law as its encoding, after its common chunk's fields. */
-void makeAlawAiff (juce::MemoryBlock& bytes)
+/** Makes an AIFF file an AIFC file that names that encoding after its common chunk's fields. */
+std::function<void (juce::MemoryBlock&)> toAifc (const char* encoding)
 {
-    const auto common = std::string_view (bytes.begin(), bytes.getSize()).find ("COMM");
-    const auto lengthen = [&] (size_t offset)
+    return [encoding] (juce::MemoryBlock& bytes)
     {
-        const auto length = juce::ByteOrder::swapIfLittleEndian (juce::ByteOrder::bigEndianInt (&bytes[offset]) + 4);
-        bytes.copyFrom (&length, static_cast<int> (offset), sizeof (length));
-    };
+        const auto common = std::string_view (bytes.begin(), bytes.getSize()).find ("COMM");
+        const auto lengthen = [&] (size_t offset)
+        {
+            const auto length =
+                juce::ByteOrder::swapIfLittleEndian (juce::ByteOrder::bigEndianInt (&bytes[offset]) + 4);
+            bytes.copyFrom (&length, static_cast<int> (offset), sizeof (length));
+        };
 
-    bytes.insert ("alaw", 4, common + 8 + 18);
-    lengthen (4);
-    lengthen (common + 4);
-    bytes.copyFrom ("AIFC", 8, 4);
+        bytes.insert (encoding, 4, common + 8 + 18);
+        lengthen (4);
+        lengthen (common + 4);
+        bytes.copyFrom ("AIFC", 8, 4);
+    };
+}
+
+std::string inLittleEndian (uint64_t value, size_t numBytes)
+{
+    std::string bytes;
+
+    for (size_t index = 0; index < numBytes; ++index)
+        bytes += static_cast<char> (value >> (8 * index));
+
+    return bytes;
+}
+
+/** A chunk of a WAV file, padded to an even length. */
+std::string makeChunk (std::string_view name, const std::string& content)
+{
+    return std::string (name) + inLittleEndian (content.size(), 4) + content + std::string (content.size() & 1, '\0');
+}
+
+/** A format chunk of that encoding: a format tag, or the extensible tag and a subformat. */
+std::string makeFormatChunk (int tag, int numChannels, int sampleRate, int bits, std::optional<int> subformat = {})
+{
+    const auto frameBytes = static_cast<uint64_t> (numChannels * bits / 8);
+    auto fields = inLittleEndian (static_cast<uint64_t> (subformat ? 0xfffe : tag), 2)
+                  + inLittleEndian (static_cast<uint64_t> (numChannels), 2)
+                  + inLittleEndian (static_cast<uint64_t> (sampleRate), 4)
+                  + inLittleEndian (static_cast<uint64_t> (sampleRate) * frameBytes, 4) + inLittleEndian (frameBytes, 2)
+                  + inLittleEndian (static_cast<uint64_t> (bits), 2);
+
+    if (subformat)
+        fields += inLittleEndian (22, 2) + inLittleEndian (static_cast<uint64_t> (bits), 2) + inLittleEndian (0, 4)
+                  + inLittleEndian (static_cast<uint64_t> (*subformat), 4)
+                  + std::string ("\0\0\x10\0\x80\0\0\xaa\0\x38\x9b\x71", 12);
+
+    return makeChunk ("fmt ", fields);
+}
+
+/** Noise at half of full scale in PCM of that many bits, as WAV holds it: unsigned in 8 bits, else signed. */
+std::string makePcmNoise (int bits, int numSamples)
+{
+    std::string bytes;
+
+    for (const auto sample : generate (noise (0.5f), numSamples))
+    {
+        const auto value = std::lround (sample * static_cast<float> ((1 << (bits - 1)) - 1)) + (bits == 8 ? 128 : 0);
+        bytes += inLittleEndian (static_cast<uint64_t> (value), static_cast<size_t> (bits / 8));
+    }
+
+    return bytes;
+}
+
+std::string makeWav (const std::string& chunks)
+{
+    return "RIFF" + inLittleEndian (chunks.size() + 4, 4) + "WAVE" + chunks;
+}
+
+/** Mono noise at 48 kHz, whose format chunk may say another encoding than its samples have. */
+std::string makeWavNoise (int bits, const std::string& format)
+{
+    return makeWav (format + makeChunk ("data", makePcmNoise (bits, 20000)));
+}
+
+/** Writes into a FLAC file's stream information a rate, channels and bits that its frames may not have. */
+std::function<void (juce::MemoryBlock&)> restateFlac (uint32_t sampleRate, uint32_t numChannels, uint32_t bits)
+{
+    return [=] (juce::MemoryBlock& bytes)
+    {
+        constexpr size_t fields = 18;
+        const auto lengthTop = static_cast<uint32_t> (static_cast<uint8_t> (bytes[fields + 3]) & 0x0f);
+        const auto packed = juce::ByteOrder::swapIfLittleEndian (sampleRate << 12 | (numChannels - 1) << 9
+                                                                 | (bits - 1) << 4 | lengthTop);
+        bytes.copyFrom (&packed, static_cast<int> (fields), sizeof (packed));
+    };
+}
+
+/** Lays a WAV file out as files beyond 4 GiB are, under that name: the lengths in a chunk of 64-bit sizes. */
+std::function<void (juce::MemoryBlock&)> toWav64 (const char* magic)
+{
+    return [magic] (juce::MemoryBlock& bytes)
+    {
+        const auto text = std::string_view (bytes.begin(), bytes.getSize());
+        const auto sizes = text.find ("JUNK"), data = text.find ("data");
+        const auto dataLength = juce::ByteOrder::littleEndianInt (&bytes[data + 4]);
+        const auto fields =
+            inLittleEndian (bytes.getSize() - 8, 8) + inLittleEndian (dataLength, 8) + std::string (12, '\0');
+
+        bytes.copyFrom (magic, 0, 4);
+        bytes.copyFrom ("\xff\xff\xff\xff", 4, 4);
+        bytes.copyFrom ("ds64", static_cast<int> (sizes), 4);
+        bytes.copyFrom (fields.data(), static_cast<int> (sizes + 8), fields.size());
+        bytes.copyFrom ("\xff\xff\xff\xff", static_cast<int> (data + 4), 4);
+    };
 }
 
 std::string makeNoise()
@@ -113,10 +208,23 @@ TEST_F (PlayLoading, EveryFormatLoadsAtTheProcessorsRate)
     const Audio tones { generate (sine (440.0, 0.5f), 11025, 44100.0),
                         generate (sine (1000.0, 0.25f), 11025, 44100.0) };
 
-    for (const auto* name : { "a.wav", "a.aiff", "a.flac", "a.ogg" })
+    const auto renamed = [this] (const juce::File& file, const char* name)
     {
-        SCOPED_TRACE (name);
-        load (write (name, tones, 44100.0));
+        const auto copy = folder.getChildFile (name);
+        file.moveFileTo (copy);
+        return copy;
+    };
+    const auto written = [&] (const char* name) { return write (name, tones, 44100.0); };
+
+    // The names and layouts that other programs give these formats too.
+    for (const auto& file :
+         { written ("a.wav"), written ("a.aiff"), written ("a.flac"), written ("a.ogg"),
+           renamed (written ("b.wav"), "b.wave"), renamed (written ("b.ogg"), "b.oga"),
+           renamed (edit (written ("c.aiff"), toAifc ("NONE")), "c.aifc"),
+           edit (written ("rf64.wav"), toWav64 ("RF64")), edit (written ("bw64.wav"), toWav64 ("BW64")) })
+    {
+        SCOPED_TRACE (file.getFileName());
+        load (file);
 
         ASSERT_NE (shown, nullptr);
         EXPECT_EQ (shown->getNumSamples(), 12000);
@@ -126,7 +234,7 @@ TEST_F (PlayLoading, EveryFormatLoadsAtTheProcessorsRate)
         EXPECT_GT (peak (getChannel (*shown, 1).last (48)), 0.15f) << "the converter's tail is missing";
     }
 
-    EXPECT_EQ (numSourcesShown, 4);
+    EXPECT_EQ (numSourcesShown, 9);
 }
 
 TEST_F (PlayLoading, AnMp3LoadsWholeWhateverLengthItSeemsToHave)
@@ -152,10 +260,10 @@ TEST_F (PlayLoading, AnMp3LoadsWholeWhateverLengthItSeemsToHave)
 
 TEST_F (PlayLoading, SamplesThatAreNotFiniteDoNoHarm)
 {
-    load (write ("a.wav", { { 0.5f, std::nanf (""), std::numeric_limits<float>::infinity(), -0.5f } }));
+    load (write ("a.wav", { { 0.5f, std::nanf (""), std::numeric_limits<float>::infinity(), -1000.0f, 1000.0f } }));
 
     ASSERT_NE (shown, nullptr);
-    EXPECT_TRUE (std::ranges::equal (getChannel (*shown, 0), Samples { 0.5f, 0.0f, 0.0f, -0.5f }));
+    EXPECT_TRUE (std::ranges::equal (getChannel (*shown, 0), Samples { 0.5f, 0.0f, 0.0f, -1000.0f, 1000.0f }));
 }
 
 TEST_F (PlayLoading, ABadFileGivesItsErrorAndTheOldOnePlaysOn)
@@ -178,6 +286,13 @@ TEST_F (PlayLoading, ABadFileGivesItsErrorAndTheOldOnePlaysOn)
         const auto copy = folder.getChildFile (name);
         file.copyFileTo (copy);
         return copy;
+    };
+
+    const auto withPeak = [] (float value)
+    {
+        Samples samples (4800, 0.5f);
+        samples[2400] = value;
+        return samples;
     };
 
     const auto text = folder.getChildFile ("text.wav");
@@ -205,7 +320,25 @@ TEST_F (PlayLoading, ABadFileGivesItsErrorAndTheOldOnePlaysOn)
            { falsify (good ("rate 0.wav"), "fmt ", 12, 0), corrupted },
            { falsify (good ("0 bits.wav"), "fmt ", 22, uint16_t { 0 }), corrupted },
            { falsify (good ("mp3 inside.wav"), "fmt ", 8, uint16_t { 0x55 }), unknown },
-           { edit (good ("a-law.aiff"), makeAlawAiff), unknown },
+           { edit (good ("a-law.aiff"), toAifc ("alaw")), unknown },
+           { holding ("float over 8 bits.wav", makeWavNoise (8, makeFormatChunk (3, 1, 48000, 8))), corrupted },
+           { holding ("float over 16 bits.wav", makeWavNoise (16, makeFormatChunk (3, 1, 48000, 16))), corrupted },
+           { holding ("float over 24 bits.wav", makeWavNoise (24, makeFormatChunk (3, 1, 48000, 24))), corrupted },
+           { holding ("extensible float over 16 bits.wav", makeWavNoise (16, makeFormatChunk (0, 1, 48000, 16, 3))),
+             corrupted },
+           { holding ("64-bit float.wav",
+                      makeWav (makeFormatChunk (3, 1, 48000, 64) + makeChunk ("data", std::string (800, '\0')))),
+             unknown },
+           { holding ("two formats.wav",
+                      makeWavNoise (16, makeFormatChunk (1, 2, 48000, 16) + makeFormatChunk (1, 1, 8000, 8))),
+             corrupted },
+           { edit (good ("8 channels.flac"), restateFlac (48000, 8, 24)), corrupted },
+           { edit (good ("2 channels.flac"), restateFlac (48000, 2, 24)), corrupted },
+           { edit (good ("4 bits.flac"), restateFlac (48000, 1, 4)), corrupted },
+           { edit (good ("44.1 kHz.flac"), restateFlac (44100, 1, 24)), corrupted },
+           { falsify (good ("empty common.aiff"), "COMM", 4, 0), corrupted },
+           { edit (good ("no encoding.aiff"), [] (auto& bytes) { bytes.copyFrom ("AIFC", 8, 4); }), corrupted },
+           { write ("beyond 60 dB.wav", { withPeak (-1000.5f) }), corrupted },
            { holding ("noise.wav", std::string ("RIFF\x10\x27\0\0WAVE", 12) + makeNoise()), corrupted },
            { holding ("noise.aiff", std::string ("FORM\0\0\x27\x10"
                                                  "AIFF",
