@@ -51,6 +51,13 @@ struct ClaimRig
                        });
     }
 
+    /** Made once the editor shows, the claim brings it the keys and ends. */
+    [[nodiscard]] bool makeClaimThatBringsTheKeys()
+    {
+        makeClaim();
+        return pumpUntil ([this] { return hasKeyboard() && ! isClaiming(); });
+    }
+
     /** A claim reads its clock at each look while the editor is on screen. */
     [[nodiscard]] bool waitForALook()
     {
@@ -104,8 +111,7 @@ TEST (KeyboardClaim, AClickClaimsTheKeysWhileThePointerStaysOverTheEditorUntilIt
 {
     ClaimRig rig;
     rig.show();
-    rig.makeClaim();
-    ASSERT_TRUE (pumpUntil ([&] { return rig.hasKeyboard() && ! rig.isClaiming(); }));
+    ASSERT_TRUE (rig.makeClaimThatBringsTheKeys());
     putSystemPointerAt (rig.target);
 
     // The host answers the click only after the claim has seen the keys in the editor.
@@ -189,8 +195,7 @@ TEST (KeyboardClaim, KeysThatTheHostTakesInAnswerToAClickInTheEditorComeBackUnti
     const auto hostWindow = host.makeWindow (std::nullopt, 300, 200);
     ClaimRig rig;
     rig.showIn (hostWindow);
-    rig.makeClaim();
-    ASSERT_TRUE (pumpUntil ([&] { return rig.hasKeyboard() && ! rig.isClaiming(); }));
+    ASSERT_TRUE (rig.makeClaimThatBringsTheKeys());
     putSystemPointerAt (rig.target);
 
     for (const auto afterClickMs : { 0.0, 200.0, 1900.0 })
@@ -227,8 +232,7 @@ TEST (KeyboardClaim, KeysThatTheUserGivesTheHostSoonAfterAClickInTheEditorStayWi
     const auto hostWindow = host.makeWindow (getpid(), 300, 200);
     ClaimRig rig;
     rig.show();
-    rig.makeClaim();
-    ASSERT_TRUE (pumpUntil ([&] { return rig.hasKeyboard() && ! rig.isClaiming(); }));
+    ASSERT_TRUE (rig.makeClaimThatBringsTheKeys());
 
     struct Case
     {
@@ -315,8 +319,7 @@ TEST (KeyboardClaim, EndsAsTheHostHidesTheEditorWithoutAWordToTheFramework)
     const auto hostWindow = host.makeWindow (std::nullopt, 300, 200);
     ClaimRig rig;
     rig.showIn (hostWindow);
-    rig.makeClaim();
-    ASSERT_TRUE (pumpUntil ([&] { return rig.hasKeyboard() && ! rig.isClaiming(); }));
+    ASSERT_TRUE (rig.makeClaimThatBringsTheKeys());
 
     click (rig.target);
     host.setMapped (hostWindow, false);
