@@ -51,6 +51,13 @@ struct ClaimRig
                        });
     }
 
+    /** Made once the editor shows, the claim brings it the keys and ends. */
+    [[nodiscard]] bool makeClaimThatBringsTheKeys()
+    {
+        makeClaim();
+        return pumpUntil ([this] { return hasKeyboard() && ! isClaiming(); });
+    }
+
     /** A claim reads its clock at each look while the editor is on screen. */
     [[nodiscard]] bool waitForALook()
     {
@@ -97,6 +104,33 @@ TEST (KeyboardClaim, AsksOnceShownHoweverLateAndStopsOnceItHasTheKeyboard)
     pumpFor (whileTheClaimLooks);
     EXPECT_TRUE (rig.other.hasKeyboardFocus (false));
 }
+
+// Where the window system tells where the pointer is.
+#if JUCE_LINUX || JUCE_WINDOWS
+TEST (KeyboardClaim, AClickClaimsTheKeysWhileThePointerStaysOverTheEditorUntilItsTimeIsOver)
+{
+    ClaimRig rig;
+    rig.show();
+    ASSERT_TRUE (rig.makeClaimThatBringsTheKeys());
+    putSystemPointerAt (rig.target);
+
+    // The host answers the click only after the claim has seen the keys in the editor.
+    click (rig.target);
+    ASSERT_TRUE (rig.waitForALook());
+    rig.other.grabKeyboardFocus();
+    EXPECT_TRUE (pumpUntil ([&] { return rig.hasKeyboard(); }));
+    EXPECT_TRUE (pumpUntil ([&] { return ! rig.isClaiming(); }));
+
+    // Once the claim's time is over, the keys stay where they go, whatever the pointer.
+    click (rig.target);
+    ASSERT_TRUE (rig.waitForALook());
+    rig.nowMs += plugin::KeyboardClaim::claimMs;
+    ASSERT_TRUE (pumpUntil ([&] { return ! rig.isClaiming(); }));
+    rig.other.grabKeyboardFocus();
+    pumpFor (whileTheClaimLooks);
+    EXPECT_TRUE (rig.other.hasKeyboardFocus (false));
+}
+#endif
 
 #if JUCE_LINUX
 TEST (KeyboardClaim, TakesTheKeyboardFromNoProgramButTheHostsProcess)
@@ -161,8 +195,7 @@ TEST (KeyboardClaim, KeysThatTheHostTakesInAnswerToAClickInTheEditorComeBackUnti
     const auto hostWindow = host.makeWindow (std::nullopt, 300, 200);
     ClaimRig rig;
     rig.showIn (hostWindow);
-    rig.makeClaim();
-    ASSERT_TRUE (pumpUntil ([&] { return rig.hasKeyboard() && ! rig.isClaiming(); }));
+    ASSERT_TRUE (rig.makeClaimThatBringsTheKeys());
     putSystemPointerAt (rig.target);
 
     for (const auto afterClickMs : { 0.0, 200.0, 1900.0 })
@@ -199,8 +232,7 @@ TEST (KeyboardClaim, KeysThatTheUserGivesTheHostSoonAfterAClickInTheEditorStayWi
     const auto hostWindow = host.makeWindow (getpid(), 300, 200);
     ClaimRig rig;
     rig.show();
-    rig.makeClaim();
-    ASSERT_TRUE (pumpUntil ([&] { return rig.hasKeyboard() && ! rig.isClaiming(); }));
+    ASSERT_TRUE (rig.makeClaimThatBringsTheKeys());
 
     struct Case
     {
@@ -255,14 +287,39 @@ TEST (KeyboardClaim, KeysThatTheUserGivesTheHostSoonAfterAClickInTheEditorStayWi
     }
 }
 
+TEST (KeyboardClaim, KeysThatTheEditorHeldAsItShowedStayWithTheHostWhereTheUserGivesThem)
+{
+    // The window manager gives a new window the keys, so the claim at the show finds them in the editor unasked.
+    OtherClient host;
+    const auto hostWindow = host.makeWindow (getpid(), 300, 200);
+    ClaimRig rig;
+    rig.show();
+    ASSERT_TRUE (pumpUntil (
+        [&]
+        {
+            rig.target.grabKeyboardFocus();
+            return rig.hasKeyboard() && host.getKeyboardWindow() == rig.getWindow();
+        }));
+    rig.makeClaim();
+    ASSERT_TRUE (rig.waitForALook());
+    ASSERT_TRUE (rig.isClaiming());
+
+    host.movePointerTo (hostWindow, 20, 20);
+    host.giveKeyboardTo (hostWindow);
+    EXPECT_TRUE (pumpUntil ([&] { return ! rig.isClaiming(); }));
+    rig.nowMs += plugin::KeyboardClaim::claimMs;
+    pumpFor (whileTheClaimLooks);
+    EXPECT_EQ (host.getKeyboardWindow(), hostWindow);
+    EXPECT_EQ (rig.claim->countRequests(), 0);
+}
+
 TEST (KeyboardClaim, EndsAsTheHostHidesTheEditorWithoutAWordToTheFramework)
 {
     OtherClient host;
     const auto hostWindow = host.makeWindow (std::nullopt, 300, 200);
     ClaimRig rig;
     rig.showIn (hostWindow);
-    rig.makeClaim();
-    ASSERT_TRUE (pumpUntil ([&] { return rig.hasKeyboard() && ! rig.isClaiming(); }));
+    ASSERT_TRUE (rig.makeClaimThatBringsTheKeys());
 
     click (rig.target);
     host.setMapped (hostWindow, false);

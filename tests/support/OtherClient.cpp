@@ -60,6 +60,7 @@ void OtherClient::setMapped (WindowId window, bool mapped)
 
     XSync (display, False);
 }
+
 void OtherClient::raise (WindowId window)
 {
     XRaiseWindow (display, window);
