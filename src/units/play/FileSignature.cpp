@@ -1,6 +1,7 @@
 #include "units/play/FileSignature.h"
 
 #include "units/play/FlacHeader.h"
+#include "units/play/HeaderBytes.h"
 
 namespace kiv::play
 {
@@ -35,18 +36,6 @@ constexpr uint64_t aiffCommonLength = 18, aifcCommonLength = 22;
 /** The versions of the AIFC format; the reader stops at any other before it reaches the samples. */
 constexpr uint32_t aifcVersions[] = { 0, 0xa2805140 };
 
-std::string readAt (juce::InputStream& stream, int64_t position, int numBytes)
-{
-    std::string bytes (static_cast<size_t> (numBytes), '\0');
-
-    if (! stream.setPosition (position))
-        return {};
-
-    bytes.resize (static_cast<size_t> (std::max (0, stream.read (bytes.data(), numBytes))));
-    return bytes;
-}
-
-uint32_t readBigEndian (std::string_view bytes) { return juce::ByteOrder::bigEndianInt (bytes.data()); }
 uint32_t readLittleEndian (std::string_view bytes, size_t offset)
 {
     return juce::ByteOrder::littleEndianInt (&bytes[offset]);

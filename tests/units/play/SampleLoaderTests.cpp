@@ -70,6 +70,25 @@ std::function<void (juce::MemoryBlock&)> toAifc (const char* encoding)
     };
 }
 
+/** Makes an AIFF file an AIFC file whose format version, which the reader checks, comes between its fields and its
+    samples. */
+std::function<void (juce::MemoryBlock&)> toAifcOfVersion (uint32_t version)
+{
+    return [version] (juce::MemoryBlock& bytes)
+    {
+        toAifc ("NONE") (bytes);
+
+        const auto sound = std::string_view (bytes.begin(), bytes.getSize()).find ("SSND");
+        const auto field = juce::ByteOrder::swapIfLittleEndian (version);
+        const auto chunk = std::string ("FVER\0\0\0\x04", 8) + std::string (reinterpret_cast<const char*> (&field), 4);
+        bytes.insert (chunk.data(), chunk.size(), sound);
+
+        const auto length = juce::ByteOrder::swapIfLittleEndian (juce::ByteOrder::bigEndianInt (&bytes[4])
+                                                                 + static_cast<uint32_t> (chunk.size()));
+        bytes.copyFrom (&length, 4, sizeof (length));
+    };
+}
+
 std::string inLittleEndian (uint64_t value, size_t numBytes)
 {
     std::string bytes;
@@ -338,6 +357,7 @@ TEST_F (PlayLoading, ABadFileGivesItsErrorAndTheOldOnePlaysOn)
            { edit (good ("44.1 kHz.flac"), restateFlac (44100, 1, 24)), corrupted },
            { falsify (good ("empty common.aiff"), "COMM", 4, 0), corrupted },
            { edit (good ("no encoding.aiff"), [] (auto& bytes) { bytes.copyFrom ("AIFC", 8, 4); }), corrupted },
+           { edit (good ("unknown version.aiff"), toAifcOfVersion (1)), corrupted },
            { write ("beyond 60 dB.wav", { withPeak (-1000.5f) }), corrupted },
            { holding ("noise.wav", std::string ("RIFF\x10\x27\0\0WAVE", 12) + makeNoise()), corrupted },
            { holding ("noise.aiff", std::string ("FORM\0\0\x27\x10"
