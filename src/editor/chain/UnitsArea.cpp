@@ -1,7 +1,7 @@
 #include "editor/chain/UnitsArea.h"
 
 #include "units/play/Description.h"
-#include "units/play/FileExtensions.h"
+#include "units/play/files/FileExtensions.h"
 
 namespace kiv::common
 {

@@ -1,7 +1,7 @@
 #include "units/play/FileActions.h"
 
 #include "core/Folders.h"
-#include "units/play/FileExtensions.h"
+#include "units/play/files/FileExtensions.h"
 
 namespace kiv::play
 {

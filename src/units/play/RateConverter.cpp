@@ -1,6 +1,6 @@
 #include "units/play/RateConverter.h"
 
-#include "units/play/AudioFile.h"
+#include "units/play/files/AudioFile.h"
 
 #include <samplerate.h>
 

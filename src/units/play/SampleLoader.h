@@ -1,6 +1,6 @@
 #pragma once
 
-#include "units/play/AudioFile.h"
+#include "units/play/files/AudioFile.h"
 #include "units/play/Source.h"
 
 namespace kiv::play

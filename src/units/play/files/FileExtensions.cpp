@@ -1,4 +1,4 @@
-#include "units/play/FileExtensions.h"
+#include "units/play/files/FileExtensions.h"
 
 namespace kiv::play
 {

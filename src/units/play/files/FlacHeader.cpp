@@ -1,6 +1,6 @@
-#include "units/play/FlacHeader.h"
+#include "units/play/files/FlacHeader.h"
 
-#include "units/play/HeaderBytes.h"
+#include "units/play/files/HeaderBytes.h"
 
 namespace kiv::play
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/document/Document.h"
-#include "units/play/ChannelOrder.h"
+#include "units/play/files/ChannelOrder.h"
 
 #include <juce_audio_formats/juce_audio_formats.h>
 

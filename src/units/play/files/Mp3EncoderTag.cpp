@@ -1,4 +1,4 @@
-#include "units/play/Mp3EncoderTag.h"
+#include "units/play/files/Mp3EncoderTag.h"
 
 namespace kiv::play
 {

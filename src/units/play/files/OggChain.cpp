@@ -1,4 +1,4 @@
-#include "units/play/OggChain.h"
+#include "units/play/files/OggChain.h"
 
 #include <numeric>
 

@@ -1,4 +1,4 @@
-#include "units/play/HeaderBytes.h"
+#include "units/play/files/HeaderBytes.h"
 
 namespace kiv::play
 {

@@ -1,5 +1,5 @@
-#include "EncodedFiles.h"
-#include "units/play/Mp3EncoderTag.h"
+#include "units/play/EncodedFiles.h"
+#include "units/play/files/Mp3EncoderTag.h"
 
 #include <gtest/gtest.h>
 

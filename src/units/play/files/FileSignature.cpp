@@ -1,7 +1,7 @@
-#include "units/play/FileSignature.h"
+#include "units/play/files/FileSignature.h"
 
-#include "units/play/FlacHeader.h"
-#include "units/play/HeaderBytes.h"
+#include "units/play/files/FlacHeader.h"
+#include "units/play/files/HeaderBytes.h"
 
 namespace kiv::play
 {

@@ -1,9 +1,9 @@
-#include "units/play/AudioFile.h"
+#include "units/play/files/AudioFile.h"
 
-#include "units/play/FileExtensions.h"
-#include "units/play/FileSignature.h"
-#include "units/play/Mp3EncoderTag.h"
-#include "units/play/OggChain.h"
+#include "units/play/files/FileExtensions.h"
+#include "units/play/files/FileSignature.h"
+#include "units/play/files/Mp3EncoderTag.h"
+#include "units/play/files/OggChain.h"
 #include "units/play/Relocation.h"
 
 namespace kiv::play

@@ -1,4 +1,4 @@
-#include "units/play/ChannelOrder.h"
+#include "units/play/files/ChannelOrder.h"
 
 namespace kiv::play
 {
