@@ -1,10 +1,10 @@
 #include "units/play/files/AudioFile.h"
 
+#include "units/play/Relocation.h"
 #include "units/play/files/FileExtensions.h"
 #include "units/play/files/FileSignature.h"
 #include "units/play/files/Mp3EncoderTag.h"
 #include "units/play/files/OggChain.h"
-#include "units/play/Relocation.h"
 
 namespace kiv::play
 {
