@@ -22,7 +22,7 @@ juce::File edit (const juce::File& file, const std::function<void (juce::MemoryB
     return file;
 }
 
-/** Overwrites a field of a WAV file, counted from the name of one of its chunks. */
+/** Overwrites a field of a WAV or AIFF file, counted from the name of one of its chunks. */
 template <typename Value>
 juce::File falsify (const juce::File& file, std::string_view chunk, int offset, Value value)
 {
@@ -140,6 +140,17 @@ std::string makePcmNoise (int bits, int numSamples)
 std::string makeWav (const std::string& chunks)
 {
     return "RIFF" + inLittleEndian (chunks.size() + 4, 4) + "WAVE" + chunks;
+}
+
+/** Adds to an AIFF file a second sound chunk as long as its first. */
+void addSecondSound (juce::MemoryBlock& bytes)
+{
+    const auto sound = std::string_view (bytes.begin(), bytes.getSize()).find ("SSND");
+    const auto chunk = std::string (bytes.begin() + sound, bytes.getSize() - sound);
+    bytes.append (chunk.data(), chunk.size());
+
+    const auto length = juce::ByteOrder::swapIfLittleEndian (static_cast<uint32_t> (bytes.getSize() - 8));
+    bytes.copyFrom (&length, 4, sizeof (length));
 }
 
 /** Mono noise at 48 kHz, whose format chunk may say another encoding than its samples have. */
@@ -320,6 +331,10 @@ TEST_F (PlayLoading, ABadFileGivesItsErrorAndTheOldOnePlaysOn)
     const auto vorbis = write ("vorbis.ogg", { generate (sine (440.0, 0.5f), 4800) });
     const juce::String corrupted = "File is corrupted", unknown = "File format unknown";
 
+    // Fields of an AIFF file: channels, and an offset to the first frame that lies past the chunk.
+    const auto bigEndian255 = juce::ByteOrder::swapIfLittleEndian (uint16_t { 255 });
+    const auto bigEndianBeyond = juce::ByteOrder::swapIfLittleEndian (uint32_t { 0xfffffff0 });
+
     for (const auto& [file, message] :
          { notFound (folder.getChildFile ("missing.wav")),
            notFound (folder.folder),
@@ -351,6 +366,10 @@ TEST_F (PlayLoading, ABadFileGivesItsErrorAndTheOldOnePlaysOn)
            { holding ("two formats.wav",
                       makeWavNoise (16, makeFormatChunk (1, 2, 48000, 16) + makeFormatChunk (1, 1, 8000, 8))),
              corrupted },
+           { holding ("two sounds.wav",
+                      makeWav (makeFormatChunk (1, 1, 48000, 16) + makeChunk ("data", makePcmNoise (16, 20000))
+                               + makeChunk ("data", makePcmNoise (16, 1000)))),
+             corrupted },
            { edit (good ("8 channels.flac"), restateFlac (48000, 8, 24)), corrupted },
            { edit (good ("2 channels.flac"), restateFlac (48000, 2, 24)), corrupted },
            { edit (good ("4 bits.flac"), restateFlac (48000, 1, 4)), corrupted },
@@ -358,6 +377,12 @@ TEST_F (PlayLoading, ABadFileGivesItsErrorAndTheOldOnePlaysOn)
            { falsify (good ("empty common.aiff"), "COMM", 4, 0), corrupted },
            { edit (good ("no encoding.aiff"), [] (auto& bytes) { bytes.copyFrom ("AIFC", 8, 4); }), corrupted },
            { edit (good ("unknown version.aiff"), toAifcOfVersion (1)), corrupted },
+           { falsify (good ("255 channels.aiff"), "COMM", 8, bigEndian255), corrupted },
+           { edit (falsify (good ("255 channels in aifc.aiff"), "COMM", 8, bigEndian255), toAifc ("NONE")), corrupted },
+           { falsify (good ("first frame beyond.aiff"), "SSND", 8, bigEndianBeyond), corrupted },
+           { edit (falsify (good ("first frame beyond in aifc.aiff"), "SSND", 8, bigEndianBeyond), toAifc ("NONE")),
+             corrupted },
+           { edit (good ("two sounds.aiff"), addSecondSound), corrupted },
            { write ("beyond 60 dB.wav", { withPeak (-1000.5f) }), corrupted },
            { holding ("noise.wav", std::string ("RIFF\x10\x27\0\0WAVE", 12) + makeNoise()), corrupted },
            { holding ("noise.aiff", std::string ("FORM\0\0\x27\x10"

@@ -36,6 +36,11 @@ constexpr uint64_t aiffCommonLength = 18, aifcCommonLength = 22;
 /** The versions of the AIFC format; the reader stops at any other before it reaches the samples. */
 constexpr uint32_t aifcVersions[] = { 0, 0xa2805140 };
 
+constexpr size_t aiffChannelsOffset = 0, aiffFramesOffset = 2, aiffBitsOffset = 6;
+
+/** The offset to the first frame and the size of the blocks that they are aligned to. */
+constexpr uint64_t aiffSoundHeaderLength = 8;
+
 uint32_t readLittleEndian (std::string_view bytes, size_t offset)
 {
     return juce::ByteOrder::littleEndianInt (&bytes[offset]);
@@ -43,6 +48,10 @@ uint32_t readLittleEndian (std::string_view bytes, size_t offset)
 uint16_t readShort (std::string_view bytes, size_t offset)
 {
     return juce::ByteOrder::littleEndianShort (&bytes[offset]);
+}
+uint16_t readBigEndianShort (std::string_view bytes, size_t offset)
+{
+    return juce::ByteOrder::bigEndianShort (&bytes[offset]);
 }
 
 /** Where the sound starts after that many ID3 tags at most. */
@@ -254,6 +263,22 @@ bool reachesAiffSound (juce::InputStream& stream, const std::vector<Chunk>& chun
     return false;
 }
 
+/** Whether the sound chunk holds the frames that the common chunk gives after the offset to the first: the reader plays
+    as many of them as it finds, and takes an offset beyond the chunk for one before it.
+*/
+bool holdsAiffFrames (std::string_view fields, const Chunk& sound, std::string_view soundHeader)
+{
+    if (fields.size() < aiffBitsOffset + 2 || soundHeader.size() < 4)
+        return false;
+
+    const auto offset = uint64_t { readBigEndian (soundHeader) };
+    const auto frameBytes = uint64_t { readBigEndianShort (fields, aiffChannelsOffset) }
+                            * ((readBigEndianShort (fields, aiffBitsOffset) + 7u) / 8u);
+    return sound.length >= aiffSoundHeaderLength + offset
+           && readBigEndian (fields.substr (aiffFramesOffset)) * frameBytes
+                  <= sound.length - aiffSoundHeaderLength - offset;
+}
+
 /** An AIFC file names its encoding after the common chunk's fields; a plain AIFF file's chunk may end before. */
 bool isAiffEncodingRead (const Chunk& common, std::string_view fields)
 {
@@ -302,16 +327,19 @@ void FileSignature::readWav (juce::InputStream& stream, std::string_view header)
 {
     const auto chunks = listWavChunks (stream, header);
     const auto formats = findChunks (chunks.value_or (std::vector<Chunk>()), "fmt ");
+    const auto sounds = findChunks (chunks.value_or (std::vector<Chunk>()), "data");
     const auto format = formats.empty() ? std::string() : formats.front().read (stream);
     const auto isWhole = format.size() >= wavBitsOffset + 2;
 
     // A file that names another encoding is foreign; one that has no whole format chunk is damaged, since the reader
-    // takes the fields of a short one from the bytes after it. It takes the last format chunk that it meets.
+    // takes the fields of a short one from the bytes after it. It takes the last format chunk and the last data chunk
+    // that it meets.
     if (isWhole && ! isWavEncodingRead (format))
         return;
 
     kind = Kind::wav;
-    consistent = isWhole && chunks.has_value() && formats.size() == 1 && isWavFrameAsStated (format);
+    consistent =
+        isWhole && chunks.has_value() && formats.size() == 1 && sounds.size() == 1 && isWavFrameAsStated (format);
 }
 
 void FileSignature::readAiff (juce::InputStream& stream, std::string_view header)
@@ -337,10 +365,12 @@ void FileSignature::readAiff (juce::InputStream& stream, std::string_view header
         return;
 
     const auto isCompressible = header.substr (8, 4) == "AIFC" || common.length > aiffCommonLength;
+    const auto sounds = findChunks (chunks.value_or (std::vector<Chunk>()), "SSND");
     kind = Kind::aiff;
-    consistent = chunks.has_value() && commons.size() == 1
+    consistent = chunks.has_value() && commons.size() == 1 && sounds.size() == 1
                  && common.length >= (isCompressible ? aifcCommonLength : aiffCommonLength)
-                 && reachesAiffSound (stream, *chunks);
+                 && reachesAiffSound (stream, *chunks)
+                 && holdsAiffFrames (common.read (stream), sounds.front(), sounds.front().read (stream));
 }
 
 bool FileSignature::matches (const juce::AudioFormat& format) const

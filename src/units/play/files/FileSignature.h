@@ -19,8 +19,9 @@ struct FileSignature
     bool matches (const juce::AudioFormat&) const;
 
     /** Whether the header agrees with itself where the format's reader does not check it, and is the one that the
-        reader will take: a WAV file's frame size agrees with its channels and bits, and it has one format chunk; an
-        AIFF file's common chunk holds its fields; a FLAC file's stream information agrees with its first frame.
+        reader will take: a WAV file's frame size agrees with its channels and bits, and it has one format chunk and
+        one data chunk; an AIFF file's common chunk holds its fields, and its one sound chunk the frames that they
+        give; a FLAC file's stream information agrees with its first frame.
     */
     bool isConsistent() const noexcept { return consistent; }
 
