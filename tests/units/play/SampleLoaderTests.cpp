@@ -105,10 +105,13 @@ std::string makeChunk (std::string_view name, const std::string& content)
     return std::string (name) + inLittleEndian (content.size(), 4) + content + std::string (content.size() & 1, '\0');
 }
 
+/** Samples of bits that make no whole bytes fill the next whole byte. */
+int getContainerBits (int bits) { return (bits + 7) / 8 * 8; }
+
 /** A format chunk of that encoding: a format tag, or the extensible tag and a subformat. */
 std::string makeFormatChunk (int tag, int numChannels, int sampleRate, int bits, std::optional<int> subformat = {})
 {
-    const auto frameBytes = static_cast<uint64_t> (numChannels * bits / 8);
+    const auto frameBytes = static_cast<uint64_t> (numChannels * getContainerBits (bits) / 8);
     auto fields = inLittleEndian (static_cast<uint64_t> (subformat ? 0xfffe : tag), 2)
                   + inLittleEndian (static_cast<uint64_t> (numChannels), 2)
                   + inLittleEndian (static_cast<uint64_t> (sampleRate), 4)
@@ -123,23 +126,49 @@ std::string makeFormatChunk (int tag, int numChannels, int sampleRate, int bits,
     return makeChunk ("fmt ", fields);
 }
 
-/** Noise at half of full scale in PCM of that many bits, as WAV holds it: unsigned in 8 bits, else signed. */
-std::string makePcmNoise (int bits, int numSamples)
+/** Interleaved PCM of that many bits, as WAV holds it: unsigned in 8 bits, else signed, and at the top of whole
+    bytes. */
+std::string toPcm (const Audio& audio, int bits)
 {
+    const auto containerBits = getContainerBits (bits);
     std::string bytes;
 
-    for (const auto sample : generate (noise (0.5f), numSamples))
-    {
-        const auto value = std::lround (sample * static_cast<float> ((1 << (bits - 1)) - 1)) + (bits == 8 ? 128 : 0);
-        bytes += inLittleEndian (static_cast<uint64_t> (value), static_cast<size_t> (bits / 8));
-    }
+    for (size_t index = 0; index < audio.front().size(); ++index)
+        for (const auto& channel : audio)
+        {
+            const auto value = std::lround (channel[index] * static_cast<float> ((1 << (bits - 1)) - 1));
+            bytes +=
+                inLittleEndian (static_cast<uint64_t> (value * (1 << (containerBits - bits)) + (bits == 8 ? 128 : 0)),
+                                static_cast<size_t> (containerBits / 8));
+        }
 
     return bytes;
 }
 
+/** Noise at half of full scale in mono PCM of that many bits. */
+std::string makePcmNoise (int bits, int numSamples) { return toPcm ({ generate (noise (0.5f), numSamples) }, bits); }
+
 std::string makeWav (const std::string& chunks)
 {
     return "RIFF" + inLittleEndian (chunks.size() + 4, 4) + "WAVE" + chunks;
+}
+
+/** A WAV file of PCM, in the extensible layout for more than two channels, as programs write them. */
+std::string makePcmWav (const Audio& audio, int sampleRate, int bits)
+{
+    constexpr int pcm = 1;
+    const auto numChannels = static_cast<int> (audio.size());
+    const auto format = numChannels > 2 ? makeFormatChunk (0, numChannels, sampleRate, bits, pcm)
+                                        : makeFormatChunk (pcm, numChannels, sampleRate, bits);
+    return makeWav (format + makeChunk ("data", toPcm (audio, bits)));
+}
+
+/** Gives a WAV file the sizes that a program writing it to a pipe leaves, since it cannot go back to write them. */
+void toUnsized (juce::MemoryBlock& bytes)
+{
+    const auto data = std::string_view (bytes.begin(), bytes.getSize()).find ("data");
+    bytes.copyFrom ("\xff\xff\xff\xff", 4, 4);
+    bytes.copyFrom ("\xff\xff\xff\xff", static_cast<int> (data + 4), 4);
 }
 
 /** Adds to an AIFF file a second sound chunk as long as its first. */
@@ -237,6 +266,7 @@ TEST_F (PlayLoading, EveryFormatLoadsAtTheProcessorsRate)
 {
     const Audio tones { generate (sine (440.0, 0.5f), 11025, 44100.0),
                         generate (sine (1000.0, 0.25f), 11025, 44100.0) };
+    const Audio sixChannels { tones[0], tones[1], tones[0], tones[1], tones[0], tones[1] };
 
     const auto renamed = [this] (const juce::File& file, const char* name)
     {
@@ -245,13 +275,27 @@ TEST_F (PlayLoading, EveryFormatLoadsAtTheProcessorsRate)
         return copy;
     };
     const auto written = [&] (const char* name) { return write (name, tones, 44100.0); };
+    const auto pcm = [this] (const char* name, const Audio& audio, int bits)
+    {
+        const auto file = folder.getChildFile (name);
+        const auto bytes = makePcmWav (audio, 44100, bits);
+        file.replaceWithData (bytes.data(), bytes.size());
+        return file;
+    };
 
-    // The names and layouts that other programs give these formats too.
-    for (const auto& file :
-         { written ("a.wav"), written ("a.aiff"), written ("a.flac"), written ("a.ogg"),
-           renamed (written ("b.wav"), "b.wave"), renamed (written ("b.ogg"), "b.oga"),
-           renamed (edit (written ("c.aiff"), toAifc ("NONE")), "c.aifc"),
-           edit (written ("rf64.wav"), toWav64 ("RF64")), edit (written ("bw64.wav"), toWav64 ("BW64")) })
+    // The names and layouts that other programs give these formats too, samples of 12 and 20 bits, and the sizes that
+    // a program writing to a pipe leaves.
+    for (const auto& file : { written ("a.wav"), written ("a.aiff"), written ("a.flac"), written ("a.ogg"),
+                              renamed (written ("b.wav"), "b.wave"), renamed (written ("b.ogg"), "b.oga"),
+                              renamed (edit (written ("c.aiff"), toAifc ("NONE")), "c.aifc"),
+                              edit (written ("rf64.wav"), toWav64 ("RF64")),
+                              edit (written ("bw64.wav"), toWav64 ("BW64")), pcm ("12 bits.wav", tones, 12),
+                              pcm ("20 bits.wav", tones, 20), edit (pcm ("piped 16 bits.wav", tones, 16), toUnsized),
+                              edit (pcm ("piped 24 bits.wav", tones, 24), toUnsized),
+                              edit (pcm ("piped 6 channels.wav", sixChannels, 16), toUnsized),
+                              edit (pcm ("piped 6 channels of 24 bits.wav", sixChannels, 24), toUnsized),
+                              edit (written ("piped floats.wav"), toUnsized),
+                              edit (write ("piped 6 channels of floats.wav", sixChannels, 44100.0), toUnsized) })
     {
         SCOPED_TRACE (file.getFileName());
         load (file);
@@ -264,7 +308,7 @@ TEST_F (PlayLoading, EveryFormatLoadsAtTheProcessorsRate)
         EXPECT_GT (peak (getChannel (*shown, 1).last (48)), 0.15f) << "the converter's tail is missing";
     }
 
-    EXPECT_EQ (numSourcesShown, 9);
+    EXPECT_EQ (numSourcesShown, 17);
 }
 
 TEST_F (PlayLoading, AnMp3LoadsWholeWhateverLengthItSeemsToHave)

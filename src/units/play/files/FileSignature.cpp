@@ -27,6 +27,9 @@ constexpr int wavExtensibleLength = 40;
 
 constexpr size_t wavChannelsOffset = 2, wavBlockAlignOffset = 12, wavBitsOffset = 14;
 
+/** What a writer that cannot go back to give the size of the sound, as one that writes to a pipe, leaves there. */
+constexpr uint32_t wavUnsizedLength = 0xffffffff;
+
 /** The reader reads floats of 32 bits only; a float tag over the sizes of integers plays them as huge floats. */
 constexpr int wavFloatBits = 32, wavDoubleBits = 64;
 
@@ -152,6 +155,9 @@ struct Chunk
     int64_t start = 0;
     uint64_t length = 0;
 
+    /** Its size did not tell its length, which runs to the end of the file. */
+    bool isUnsized = false;
+
     /** The first bytes of what it holds. */
     std::string read (juce::InputStream& stream) const
     {
@@ -160,7 +166,8 @@ struct Chunk
 };
 
 /** The chunks of a RIFF or an IFF file from that position to where the file says that it ends, as its reader steps
-    over them; nothing if there are too many to tell. A data chunk may be longer than its 32 bits tell.
+    over them; nothing if there are too many to tell. A data chunk may be longer than its 32 bits tell, and a WAV
+    file's may run to the end of the file.
 */
 std::optional<std::vector<Chunk>> listChunks (juce::InputStream& stream, int64_t position, int64_t end,
                                               bool isBigEndian, uint64_t dataLength = 0)
@@ -185,6 +192,13 @@ std::optional<std::vector<Chunk>> listChunks (juce::InputStream& stream, int64_t
 
         if (chunk.name == "data" && dataLength > 0)
             chunk.length = dataLength;
+        else if (chunk.name == "data" && ! isBigEndian && chunk.length == wavUnsizedLength)
+        {
+            // The writer did not know where the sound would end, so nothing follows it.
+            chunk.length = static_cast<uint64_t> (std::max<int64_t> (0, stream.getTotalLength() - chunk.start));
+            chunk.isUnsized = true;
+            return chunks;
+        }
 
         position = chunk.start + static_cast<int64_t> (chunk.length + (chunk.length & 1));
     }
@@ -233,12 +247,22 @@ bool isWavEncodingRead (std::string_view format)
            || (encoding == wavFloat && readShort (format, wavBitsOffset) != wavDoubleBits);
 }
 
+/** The bits of the space that a sample fills: integers of bits that make no whole bytes fill the next whole byte,
+    their bits at its top, as the format defines them.
+*/
+int getWavContainerBits (std::string_view format)
+{
+    const int bits = readShort (format, wavBitsOffset);
+    return getWavEncoding (format) != wavFloat && bits > 8 && bits < 32 ? (bits + 7) / 8 * 8 : bits;
+}
+
 /** Whether the size of a frame agrees with the channels and bits, and floats have the bits that the reader reads. */
 bool isWavFrameAsStated (std::string_view format)
 {
     const auto bits = readShort (format, wavBitsOffset);
     return (getWavEncoding (format) != wavFloat || bits == wavFloatBits)
-           && readShort (format, wavBlockAlignOffset) == readShort (format, wavChannelsOffset) * bits / 8;
+           && readShort (format, wavBlockAlignOffset)
+                  == readShort (format, wavChannelsOffset) * getWavContainerBits (format) / 8;
 }
 
 /** Whether the reader meets the samples: it stops at a version of the format that it does not know. */
@@ -340,6 +364,21 @@ void FileSignature::readWav (juce::InputStream& stream, std::string_view header)
     kind = Kind::wav;
     consistent =
         isWhole && chunks.has_value() && formats.size() == 1 && sounds.size() == 1 && isWavFrameAsStated (format);
+
+    if (! consistent)
+        return;
+
+    // A broadcast WAV file of 64-bit lengths is laid out as RF64, which the reader knows by that name only.
+    if (header.starts_with ("BW64"))
+        setup.fields.push_back ({ 0, "RF64" });
+
+    // The reader reads whole bytes only, and its samples take their scale from the top bit of the container.
+    if (const auto bits = getWavContainerBits (format); bits != readShort (format, wavBitsOffset))
+        setup.fields.push_back (
+            { formats.front().start + static_cast<int64_t> (wavBitsOffset), { static_cast<char> (bits), '\0' } });
+
+    if (sounds.front().isUnsized)
+        setup.soundBytes = static_cast<int64_t> (sounds.front().length);
 }
 
 void FileSignature::readAiff (juce::InputStream& stream, std::string_view header)

@@ -25,6 +25,27 @@ struct FileSignature
     */
     bool isConsistent() const noexcept { return consistent; }
 
+    /** A field of the header at that position in the file, as the format's reader has to see it. */
+    struct Field
+    {
+        int64_t position = 0;
+        std::string bytes;
+    };
+
+    /** What the format's reader has to be given to take the samples as the file holds them, where the file is as its
+        format allows and the reader does not follow.
+    */
+    struct ReaderSetup
+    {
+        /** In place of what the file says there. */
+        std::vector<Field> fields;
+
+        /** The bytes of a sound that runs to the end of the file, as its size does not tell. */
+        std::optional<int64_t> soundBytes;
+    };
+
+    const ReaderSetup& getReaderSetup() const noexcept { return setup; }
+
 private:
     enum class Kind
     {
@@ -43,5 +64,6 @@ private:
 
     Kind kind = Kind::other;
     bool consistent = true;
+    ReaderSetup setup;
 };
 } // namespace kiv::play
