@@ -414,6 +414,12 @@ TEST_F (PlayLoading, ABadFileGivesItsErrorAndTheOldOnePlaysOn)
                       makeWav (makeFormatChunk (1, 1, 48000, 16) + makeChunk ("data", makePcmNoise (16, 20000))
                                + makeChunk ("data", makePcmNoise (16, 1000)))),
              corrupted },
+           { falsify (edit (good ("longer than any file.wav"), toWav64 ("RF64")), "ds64", 8,
+                      uint64_t { 0x7fffffffffffffff }),
+             corrupted },
+           { falsify (edit (good ("sound longer than any file.wav"), toWav64 ("RF64")), "ds64", 16,
+                      uint64_t { 0x7ffffffffffffffe }),
+             corrupted },
            { edit (good ("8 channels.flac"), restateFlac (48000, 8, 24)), corrupted },
            { edit (good ("2 channels.flac"), restateFlac (48000, 2, 24)), corrupted },
            { edit (good ("4 bits.flac"), restateFlac (48000, 1, 4)), corrupted },

@@ -27,6 +27,9 @@ constexpr int wavExtensibleLength = 40;
 
 constexpr size_t wavChannelsOffset = 2, wavBlockAlignOffset = 12, wavBitsOffset = 14;
 
+/** Far more than any file holds, and far below what a position of 64 bits holds. */
+constexpr uint64_t maxWav64Length = uint64_t { 1 } << 56;
+
 /** What a writer that cannot go back to give the size of the sound, as one that writes to a pipe, leaves there. */
 constexpr uint32_t wavUnsizedLength = 0xffffffff;
 
@@ -228,7 +231,13 @@ std::optional<std::vector<Chunk>> listWavChunks (juce::InputStream& stream, std:
         return {};
 
     const auto readLength = [&] (size_t offset) { return juce::ByteOrder::littleEndianInt64 (&sizes[offset]); };
-    return listChunks (stream, 12, riffStart + static_cast<int64_t> (readLength (8)), false, readLength (16));
+    const auto riffLength = readLength (8), dataLength = readLength (16);
+
+    // Lengths beyond any file are damage, and positions counted from them would not fit in 64 bits.
+    if (riffLength > maxWav64Length || dataLength > maxWav64Length)
+        return {};
+
+    return listChunks (stream, 12, riffStart + static_cast<int64_t> (riffLength), false, dataLength);
 }
 
 int getWavEncoding (std::string_view format)
