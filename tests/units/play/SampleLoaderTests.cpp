@@ -22,7 +22,7 @@ juce::File edit (const juce::File& file, const std::function<void (juce::MemoryB
     return file;
 }
 
-/** Overwrites a field of a WAV file, counted from the name of one of its chunks. */
+/** Overwrites a field of a WAV or AIFF file, counted from the name of one of its chunks. */
 template <typename Value>
 juce::File falsify (const juce::File& file, std::string_view chunk, int offset, Value value)
 {
@@ -105,10 +105,13 @@ std::string makeChunk (std::string_view name, const std::string& content)
     return std::string (name) + inLittleEndian (content.size(), 4) + content + std::string (content.size() & 1, '\0');
 }
 
+/** Samples of bits that make no whole bytes fill the next whole byte. */
+int getContainerBits (int bits) { return (bits + 7) / 8 * 8; }
+
 /** A format chunk of that encoding: a format tag, or the extensible tag and a subformat. */
 std::string makeFormatChunk (int tag, int numChannels, int sampleRate, int bits, std::optional<int> subformat = {})
 {
-    const auto frameBytes = static_cast<uint64_t> (numChannels * bits / 8);
+    const auto frameBytes = static_cast<uint64_t> (numChannels * getContainerBits (bits) / 8);
     auto fields = inLittleEndian (static_cast<uint64_t> (subformat ? 0xfffe : tag), 2)
                   + inLittleEndian (static_cast<uint64_t> (numChannels), 2)
                   + inLittleEndian (static_cast<uint64_t> (sampleRate), 4)
@@ -123,23 +126,60 @@ std::string makeFormatChunk (int tag, int numChannels, int sampleRate, int bits,
     return makeChunk ("fmt ", fields);
 }
 
-/** Noise at half of full scale in PCM of that many bits, as WAV holds it: unsigned in 8 bits, else signed. */
-std::string makePcmNoise (int bits, int numSamples)
+/** Interleaved PCM of that many bits, as WAV holds it: unsigned in 8 bits, else signed, and at the top of whole
+    bytes. */
+std::string toPcm (const Audio& audio, int bits)
 {
+    const auto containerBits = getContainerBits (bits);
     std::string bytes;
 
-    for (const auto sample : generate (noise (0.5f), numSamples))
-    {
-        const auto value = std::lround (sample * static_cast<float> ((1 << (bits - 1)) - 1)) + (bits == 8 ? 128 : 0);
-        bytes += inLittleEndian (static_cast<uint64_t> (value), static_cast<size_t> (bits / 8));
-    }
+    for (size_t index = 0; index < audio.front().size(); ++index)
+        for (const auto& channel : audio)
+        {
+            const auto value = std::lround (channel[index] * static_cast<float> ((1 << (bits - 1)) - 1));
+            bytes +=
+                inLittleEndian (static_cast<uint64_t> (value * (1 << (containerBits - bits)) + (bits == 8 ? 128 : 0)),
+                                static_cast<size_t> (containerBits / 8));
+        }
 
     return bytes;
 }
 
+/** Noise at half of full scale in mono PCM of that many bits. */
+std::string makePcmNoise (int bits, int numSamples) { return toPcm ({ generate (noise (0.5f), numSamples) }, bits); }
+
 std::string makeWav (const std::string& chunks)
 {
     return "RIFF" + inLittleEndian (chunks.size() + 4, 4) + "WAVE" + chunks;
+}
+
+/** A WAV file of PCM, in the extensible layout for more than two channels, as programs write them. */
+std::string makePcmWav (const Audio& audio, int sampleRate, int bits)
+{
+    constexpr int pcm = 1;
+    const auto numChannels = static_cast<int> (audio.size());
+    const auto format = numChannels > 2 ? makeFormatChunk (0, numChannels, sampleRate, bits, pcm)
+                                        : makeFormatChunk (pcm, numChannels, sampleRate, bits);
+    return makeWav (format + makeChunk ("data", toPcm (audio, bits)));
+}
+
+/** Gives a WAV file the sizes that a program writing it to a pipe leaves, since it cannot go back to write them. */
+void toUnsized (juce::MemoryBlock& bytes)
+{
+    const auto data = std::string_view (bytes.begin(), bytes.getSize()).find ("data");
+    bytes.copyFrom ("\xff\xff\xff\xff", 4, 4);
+    bytes.copyFrom ("\xff\xff\xff\xff", static_cast<int> (data + 4), 4);
+}
+
+/** Adds to an AIFF file a second sound chunk as long as its first. */
+void addSecondSound (juce::MemoryBlock& bytes)
+{
+    const auto sound = std::string_view (bytes.begin(), bytes.getSize()).find ("SSND");
+    const auto chunk = std::string (bytes.begin() + sound, bytes.getSize() - sound);
+    bytes.append (chunk.data(), chunk.size());
+
+    const auto length = juce::ByteOrder::swapIfLittleEndian (static_cast<uint32_t> (bytes.getSize() - 8));
+    bytes.copyFrom (&length, 4, sizeof (length));
 }
 
 /** Mono noise at 48 kHz, whose format chunk may say another encoding than its samples have. */
@@ -226,6 +266,7 @@ TEST_F (PlayLoading, EveryFormatLoadsAtTheProcessorsRate)
 {
     const Audio tones { generate (sine (440.0, 0.5f), 11025, 44100.0),
                         generate (sine (1000.0, 0.25f), 11025, 44100.0) };
+    const Audio sixChannels { tones[0], tones[1], tones[0], tones[1], tones[0], tones[1] };
 
     const auto renamed = [this] (const juce::File& file, const char* name)
     {
@@ -234,13 +275,27 @@ TEST_F (PlayLoading, EveryFormatLoadsAtTheProcessorsRate)
         return copy;
     };
     const auto written = [&] (const char* name) { return write (name, tones, 44100.0); };
+    const auto pcm = [this] (const char* name, const Audio& audio, int bits)
+    {
+        const auto file = folder.getChildFile (name);
+        const auto bytes = makePcmWav (audio, 44100, bits);
+        file.replaceWithData (bytes.data(), bytes.size());
+        return file;
+    };
 
-    // The names and layouts that other programs give these formats too.
-    for (const auto& file :
-         { written ("a.wav"), written ("a.aiff"), written ("a.flac"), written ("a.ogg"),
-           renamed (written ("b.wav"), "b.wave"), renamed (written ("b.ogg"), "b.oga"),
-           renamed (edit (written ("c.aiff"), toAifc ("NONE")), "c.aifc"),
-           edit (written ("rf64.wav"), toWav64 ("RF64")), edit (written ("bw64.wav"), toWav64 ("BW64")) })
+    // The names and layouts that other programs give these formats too, samples of 12 and 20 bits, and the sizes that
+    // a program writing to a pipe leaves.
+    for (const auto& file : { written ("a.wav"), written ("a.aiff"), written ("a.flac"), written ("a.ogg"),
+                              renamed (written ("b.wav"), "b.wave"), renamed (written ("b.ogg"), "b.oga"),
+                              renamed (edit (written ("c.aiff"), toAifc ("NONE")), "c.aifc"),
+                              edit (written ("rf64.wav"), toWav64 ("RF64")),
+                              edit (written ("bw64.wav"), toWav64 ("BW64")), pcm ("12 bits.wav", tones, 12),
+                              pcm ("20 bits.wav", tones, 20), edit (pcm ("piped 16 bits.wav", tones, 16), toUnsized),
+                              edit (pcm ("piped 24 bits.wav", tones, 24), toUnsized),
+                              edit (pcm ("piped 6 channels.wav", sixChannels, 16), toUnsized),
+                              edit (pcm ("piped 6 channels of 24 bits.wav", sixChannels, 24), toUnsized),
+                              edit (written ("piped floats.wav"), toUnsized),
+                              edit (write ("piped 6 channels of floats.wav", sixChannels, 44100.0), toUnsized) })
     {
         SCOPED_TRACE (file.getFileName());
         load (file);
@@ -253,7 +308,7 @@ TEST_F (PlayLoading, EveryFormatLoadsAtTheProcessorsRate)
         EXPECT_GT (peak (getChannel (*shown, 1).last (48)), 0.15f) << "the converter's tail is missing";
     }
 
-    EXPECT_EQ (numSourcesShown, 9);
+    EXPECT_EQ (numSourcesShown, 17);
 }
 
 TEST_F (PlayLoading, AnMp3LoadsWholeWhateverLengthItSeemsToHave)
@@ -320,6 +375,10 @@ TEST_F (PlayLoading, ABadFileGivesItsErrorAndTheOldOnePlaysOn)
     const auto vorbis = write ("vorbis.ogg", { generate (sine (440.0, 0.5f), 4800) });
     const juce::String corrupted = "File is corrupted", unknown = "File format unknown";
 
+    // Fields of an AIFF file: channels, and an offset to the first frame that lies past the chunk.
+    const auto bigEndian255 = juce::ByteOrder::swapIfLittleEndian (uint16_t { 255 });
+    const auto bigEndianBeyond = juce::ByteOrder::swapIfLittleEndian (uint32_t { 0xfffffff0 });
+
     for (const auto& [file, message] :
          { notFound (folder.getChildFile ("missing.wav")),
            notFound (folder.folder),
@@ -351,6 +410,16 @@ TEST_F (PlayLoading, ABadFileGivesItsErrorAndTheOldOnePlaysOn)
            { holding ("two formats.wav",
                       makeWavNoise (16, makeFormatChunk (1, 2, 48000, 16) + makeFormatChunk (1, 1, 8000, 8))),
              corrupted },
+           { holding ("two sounds.wav",
+                      makeWav (makeFormatChunk (1, 1, 48000, 16) + makeChunk ("data", makePcmNoise (16, 20000))
+                               + makeChunk ("data", makePcmNoise (16, 1000)))),
+             corrupted },
+           { falsify (edit (good ("longer than any file.wav"), toWav64 ("RF64")), "ds64", 8,
+                      uint64_t { 0x7fffffffffffffff }),
+             corrupted },
+           { falsify (edit (good ("sound longer than any file.wav"), toWav64 ("RF64")), "ds64", 16,
+                      uint64_t { 0x7ffffffffffffffe }),
+             corrupted },
            { edit (good ("8 channels.flac"), restateFlac (48000, 8, 24)), corrupted },
            { edit (good ("2 channels.flac"), restateFlac (48000, 2, 24)), corrupted },
            { edit (good ("4 bits.flac"), restateFlac (48000, 1, 4)), corrupted },
@@ -358,6 +427,12 @@ TEST_F (PlayLoading, ABadFileGivesItsErrorAndTheOldOnePlaysOn)
            { falsify (good ("empty common.aiff"), "COMM", 4, 0), corrupted },
            { edit (good ("no encoding.aiff"), [] (auto& bytes) { bytes.copyFrom ("AIFC", 8, 4); }), corrupted },
            { edit (good ("unknown version.aiff"), toAifcOfVersion (1)), corrupted },
+           { falsify (good ("255 channels.aiff"), "COMM", 8, bigEndian255), corrupted },
+           { edit (falsify (good ("255 channels in aifc.aiff"), "COMM", 8, bigEndian255), toAifc ("NONE")), corrupted },
+           { falsify (good ("first frame beyond.aiff"), "SSND", 8, bigEndianBeyond), corrupted },
+           { edit (falsify (good ("first frame beyond in aifc.aiff"), "SSND", 8, bigEndianBeyond), toAifc ("NONE")),
+             corrupted },
+           { edit (good ("two sounds.aiff"), addSecondSound), corrupted },
            { write ("beyond 60 dB.wav", { withPeak (-1000.5f) }), corrupted },
            { holding ("noise.wav", std::string ("RIFF\x10\x27\0\0WAVE", 12) + makeNoise()), corrupted },
            { holding ("noise.aiff", std::string ("FORM\0\0\x27\x10"

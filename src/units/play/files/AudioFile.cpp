@@ -2,7 +2,6 @@
 
 #include "units/play/Relocation.h"
 #include "units/play/files/FileExtensions.h"
-#include "units/play/files/FileSignature.h"
 #include "units/play/files/Mp3EncoderTag.h"
 #include "units/play/files/OggChain.h"
 
@@ -26,20 +25,24 @@ bool holdsRecordedLevels (std::span<const float> samples)
 }
 } // namespace
 
-/** The framework's readers make up silence for what a truncated file lacks. This notices that they ran out. */
+/** The framework's readers make up silence for what a truncated file lacks. This notices that they ran out, and
+    shows them the fields of the header that they have to see otherwise.
+*/
 struct AudioFile::WatchedStream final : juce::FileInputStream
 {
-    using FileInputStream::FileInputStream;
+    WatchedStream (const juce::File& file, std::vector<FileSignature::Field> fieldsToShow)
+        : FileInputStream (file), fields (std::move (fieldsToShow))
+    {
+    }
 
     int read (void* destination, int numBytes) override
     {
-        const auto isAtStart = getPosition() == 0;
+        const auto start = getPosition();
         const auto numRead = FileInputStream::read (destination, numBytes);
         readShort = readShort || numRead < numBytes;
 
-        // A broadcast WAV file of 64-bit lengths is laid out as RF64, which the reader knows by that name only.
-        if (isAtStart && numRead >= 4 && std::memcmp (destination, "BW64", 4) == 0)
-            std::memcpy (destination, "RF64", 4);
+        for (const auto& field : fields)
+            show (field, static_cast<char*> (destination), start, start + std::max (0, numRead));
 
         return numRead;
     }
@@ -52,6 +55,21 @@ struct AudioFile::WatchedStream final : juce::FileInputStream
     }
 
     bool readShort = false, askedPastEnd = false;
+
+private:
+    /** Puts the part of the field that falls between those positions of the file where the bytes read from there are.
+     */
+    static void show (const FileSignature::Field& field, char* bytes, int64_t start, int64_t end)
+    {
+        const auto from = std::max (start, field.position);
+        const auto to = std::min (end, field.position + static_cast<int64_t> (field.bytes.size()));
+
+        if (from < to)
+            std::memcpy (bytes + (from - start), field.bytes.data() + (from - field.position),
+                         static_cast<size_t> (to - from));
+    }
+
+    std::vector<FileSignature::Field> fields;
 };
 
 Error AudioFile::open (juce::AudioFormatManager& formats, const juce::File& file)
@@ -67,6 +85,8 @@ Error AudioFile::open (juce::AudioFormatManager& formats, const juce::File& file
     // A reader finds what it looks for in any bytes, so only one that both the name and the header point to is asked.
     const FileSignature signature (probe);
 
+    setup = signature.getReaderSetup();
+
     for (auto* format : formats)
         if (isNamedFor (file, *format) && signature.matches (*format))
             return signature.isConsistent() && openAs (*format, file) && isHeaderPlausible() ? Error()
@@ -77,7 +97,7 @@ Error AudioFile::open (juce::AudioFormatManager& formats, const juce::File& file
 
 bool AudioFile::openAs (juce::AudioFormat& format, const juce::File& file)
 {
-    auto opened = std::make_unique<WatchedStream> (file);
+    auto opened = std::make_unique<WatchedStream> (file, setup.fields);
 
     if (! opened->openedOk())
         return false;
@@ -90,6 +110,12 @@ bool AudioFile::openAs (juce::AudioFormat& format, const juce::File& file)
     stream = opened.release();
     stream->readShort = stream->askedPastEnd = false;
     order = ChannelOrder (*reader);
+
+    // The reader takes the largest size, which a writer to a pipe leaves, for the true one.
+    if (const auto frameBytes = static_cast<int64_t> (reader->numChannels * reader->bitsPerSample / 8);
+        setup.soundBytes && frameBytes > 0)
+        reader->lengthInSamples = *setup.soundBytes / frameBytes;
+
     length = reader->lengthInSamples;
     return true;
 }

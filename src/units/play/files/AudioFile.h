@@ -2,6 +2,7 @@
 
 #include "core/document/Document.h"
 #include "units/play/files/ChannelOrder.h"
+#include "units/play/files/FileSignature.h"
 
 #include <juce_audio_formats/juce_audio_formats.h>
 
@@ -50,6 +51,9 @@ private:
 
     /** The reader owns it. */
     WatchedStream* stream = nullptr;
+
+    /** As the file's signature asks for it. */
+    FileSignature::ReaderSetup setup;
 
     ChannelOrder order;
 

@@ -27,6 +27,12 @@ constexpr int wavExtensibleLength = 40;
 
 constexpr size_t wavChannelsOffset = 2, wavBlockAlignOffset = 12, wavBitsOffset = 14;
 
+/** Far more than any file holds, and far below what a position of 64 bits holds. */
+constexpr uint64_t maxWav64Length = uint64_t { 1 } << 56;
+
+/** What a writer that cannot go back to give the size of the sound, as one that writes to a pipe, leaves there. */
+constexpr uint32_t wavUnsizedLength = 0xffffffff;
+
 /** The reader reads floats of 32 bits only; a float tag over the sizes of integers plays them as huge floats. */
 constexpr int wavFloatBits = 32, wavDoubleBits = 64;
 
@@ -36,6 +42,11 @@ constexpr uint64_t aiffCommonLength = 18, aifcCommonLength = 22;
 /** The versions of the AIFC format; the reader stops at any other before it reaches the samples. */
 constexpr uint32_t aifcVersions[] = { 0, 0xa2805140 };
 
+constexpr size_t aiffChannelsOffset = 0, aiffFramesOffset = 2, aiffBitsOffset = 6;
+
+/** The offset to the first frame and the size of the blocks that they are aligned to. */
+constexpr uint64_t aiffSoundHeaderLength = 8;
+
 uint32_t readLittleEndian (std::string_view bytes, size_t offset)
 {
     return juce::ByteOrder::littleEndianInt (&bytes[offset]);
@@ -43,6 +54,10 @@ uint32_t readLittleEndian (std::string_view bytes, size_t offset)
 uint16_t readShort (std::string_view bytes, size_t offset)
 {
     return juce::ByteOrder::littleEndianShort (&bytes[offset]);
+}
+uint16_t readBigEndianShort (std::string_view bytes, size_t offset)
+{
+    return juce::ByteOrder::bigEndianShort (&bytes[offset]);
 }
 
 /** Where the sound starts after that many ID3 tags at most. */
@@ -143,6 +158,9 @@ struct Chunk
     int64_t start = 0;
     uint64_t length = 0;
 
+    /** Its size did not tell its length, which runs to the end of the file. */
+    bool isUnsized = false;
+
     /** The first bytes of what it holds. */
     std::string read (juce::InputStream& stream) const
     {
@@ -151,7 +169,8 @@ struct Chunk
 };
 
 /** The chunks of a RIFF or an IFF file from that position to where the file says that it ends, as its reader steps
-    over them; nothing if there are too many to tell. A data chunk may be longer than its 32 bits tell.
+    over them; nothing if there are too many to tell. A data chunk may be longer than its 32 bits tell, and a WAV
+    file's may run to the end of the file.
 */
 std::optional<std::vector<Chunk>> listChunks (juce::InputStream& stream, int64_t position, int64_t end,
                                               bool isBigEndian, uint64_t dataLength = 0)
@@ -176,6 +195,13 @@ std::optional<std::vector<Chunk>> listChunks (juce::InputStream& stream, int64_t
 
         if (chunk.name == "data" && dataLength > 0)
             chunk.length = dataLength;
+        else if (chunk.name == "data" && ! isBigEndian && chunk.length == wavUnsizedLength)
+        {
+            // The writer did not know where the sound would end, so nothing follows it.
+            chunk.length = static_cast<uint64_t> (std::max<int64_t> (0, stream.getTotalLength() - chunk.start));
+            chunk.isUnsized = true;
+            return chunks;
+        }
 
         position = chunk.start + static_cast<int64_t> (chunk.length + (chunk.length & 1));
     }
@@ -205,7 +231,13 @@ std::optional<std::vector<Chunk>> listWavChunks (juce::InputStream& stream, std:
         return {};
 
     const auto readLength = [&] (size_t offset) { return juce::ByteOrder::littleEndianInt64 (&sizes[offset]); };
-    return listChunks (stream, 12, riffStart + static_cast<int64_t> (readLength (8)), false, readLength (16));
+    const auto riffLength = readLength (8), dataLength = readLength (16);
+
+    // Lengths beyond any file are damage, and positions counted from them would not fit in 64 bits.
+    if (riffLength > maxWav64Length || dataLength > maxWav64Length)
+        return {};
+
+    return listChunks (stream, 12, riffStart + static_cast<int64_t> (riffLength), false, dataLength);
 }
 
 int getWavEncoding (std::string_view format)
@@ -224,12 +256,22 @@ bool isWavEncodingRead (std::string_view format)
            || (encoding == wavFloat && readShort (format, wavBitsOffset) != wavDoubleBits);
 }
 
+/** The bits of the space that a sample fills: integers of bits that make no whole bytes fill the next whole byte,
+    their bits at its top, as the format defines them.
+*/
+int getWavContainerBits (std::string_view format)
+{
+    const int bits = readShort (format, wavBitsOffset);
+    return getWavEncoding (format) != wavFloat && bits > 8 && bits < 32 ? (bits + 7) / 8 * 8 : bits;
+}
+
 /** Whether the size of a frame agrees with the channels and bits, and floats have the bits that the reader reads. */
 bool isWavFrameAsStated (std::string_view format)
 {
     const auto bits = readShort (format, wavBitsOffset);
     return (getWavEncoding (format) != wavFloat || bits == wavFloatBits)
-           && readShort (format, wavBlockAlignOffset) == readShort (format, wavChannelsOffset) * bits / 8;
+           && readShort (format, wavBlockAlignOffset)
+                  == readShort (format, wavChannelsOffset) * getWavContainerBits (format) / 8;
 }
 
 /** Whether the reader meets the samples: it stops at a version of the format that it does not know. */
@@ -252,6 +294,22 @@ bool reachesAiffSound (juce::InputStream& stream, const std::vector<Chunk>& chun
     }
 
     return false;
+}
+
+/** Whether the sound chunk holds the frames that the common chunk gives after the offset to the first: the reader plays
+    as many of them as it finds, and takes an offset beyond the chunk for one before it.
+*/
+bool holdsAiffFrames (std::string_view fields, const Chunk& sound, std::string_view soundHeader)
+{
+    if (fields.size() < aiffBitsOffset + 2 || soundHeader.size() < 4)
+        return false;
+
+    const auto offset = uint64_t { readBigEndian (soundHeader) };
+    const auto frameBytes = uint64_t { readBigEndianShort (fields, aiffChannelsOffset) }
+                            * ((readBigEndianShort (fields, aiffBitsOffset) + 7u) / 8u);
+    return sound.length >= aiffSoundHeaderLength + offset
+           && readBigEndian (fields.substr (aiffFramesOffset)) * frameBytes
+                  <= sound.length - aiffSoundHeaderLength - offset;
 }
 
 /** An AIFC file names its encoding after the common chunk's fields; a plain AIFF file's chunk may end before. */
@@ -302,16 +360,34 @@ void FileSignature::readWav (juce::InputStream& stream, std::string_view header)
 {
     const auto chunks = listWavChunks (stream, header);
     const auto formats = findChunks (chunks.value_or (std::vector<Chunk>()), "fmt ");
+    const auto sounds = findChunks (chunks.value_or (std::vector<Chunk>()), "data");
     const auto format = formats.empty() ? std::string() : formats.front().read (stream);
     const auto isWhole = format.size() >= wavBitsOffset + 2;
 
     // A file that names another encoding is foreign; one that has no whole format chunk is damaged, since the reader
-    // takes the fields of a short one from the bytes after it. It takes the last format chunk that it meets.
+    // takes the fields of a short one from the bytes after it. It takes the last format chunk and the last data chunk
+    // that it meets.
     if (isWhole && ! isWavEncodingRead (format))
         return;
 
     kind = Kind::wav;
-    consistent = isWhole && chunks.has_value() && formats.size() == 1 && isWavFrameAsStated (format);
+    consistent =
+        isWhole && chunks.has_value() && formats.size() == 1 && sounds.size() == 1 && isWavFrameAsStated (format);
+
+    if (! consistent)
+        return;
+
+    // A broadcast WAV file of 64-bit lengths is laid out as RF64, which the reader knows by that name only.
+    if (header.starts_with ("BW64"))
+        setup.fields.push_back ({ 0, "RF64" });
+
+    // The reader reads whole bytes only, and its samples take their scale from the top bit of the container.
+    if (const auto bits = getWavContainerBits (format); bits != readShort (format, wavBitsOffset))
+        setup.fields.push_back (
+            { formats.front().start + static_cast<int64_t> (wavBitsOffset), { static_cast<char> (bits), '\0' } });
+
+    if (sounds.front().isUnsized)
+        setup.soundBytes = static_cast<int64_t> (sounds.front().length);
 }
 
 void FileSignature::readAiff (juce::InputStream& stream, std::string_view header)
@@ -337,10 +413,12 @@ void FileSignature::readAiff (juce::InputStream& stream, std::string_view header
         return;
 
     const auto isCompressible = header.substr (8, 4) == "AIFC" || common.length > aiffCommonLength;
+    const auto sounds = findChunks (chunks.value_or (std::vector<Chunk>()), "SSND");
     kind = Kind::aiff;
-    consistent = chunks.has_value() && commons.size() == 1
+    consistent = chunks.has_value() && commons.size() == 1 && sounds.size() == 1
                  && common.length >= (isCompressible ? aifcCommonLength : aiffCommonLength)
-                 && reachesAiffSound (stream, *chunks);
+                 && reachesAiffSound (stream, *chunks)
+                 && holdsAiffFrames (common.read (stream), sounds.front(), sounds.front().read (stream));
 }
 
 bool FileSignature::matches (const juce::AudioFormat& format) const

@@ -19,10 +19,32 @@ struct FileSignature
     bool matches (const juce::AudioFormat&) const;
 
     /** Whether the header agrees with itself where the format's reader does not check it, and is the one that the
-        reader will take: a WAV file's frame size agrees with its channels and bits, and it has one format chunk; an
-        AIFF file's common chunk holds its fields; a FLAC file's stream information agrees with its first frame.
+        reader will take: a WAV file's frame size agrees with its channels and bits, and it has one format chunk and
+        one data chunk; an AIFF file's common chunk holds its fields, and its one sound chunk the frames that they
+        give; a FLAC file's stream information agrees with its first frame.
     */
     bool isConsistent() const noexcept { return consistent; }
+
+    /** A field of the header at that position in the file, as the format's reader has to see it. */
+    struct Field
+    {
+        int64_t position = 0;
+        std::string bytes;
+    };
+
+    /** What the format's reader has to be given to take the samples as the file holds them, where the file is as its
+        format allows and the reader does not follow.
+    */
+    struct ReaderSetup
+    {
+        /** In place of what the file says there. */
+        std::vector<Field> fields;
+
+        /** The bytes of a sound that runs to the end of the file, as its size does not tell. */
+        std::optional<int64_t> soundBytes;
+    };
+
+    const ReaderSetup& getReaderSetup() const noexcept { return setup; }
 
 private:
     enum class Kind
@@ -42,5 +64,6 @@ private:
 
     Kind kind = Kind::other;
     bool consistent = true;
+    ReaderSetup setup;
 };
 } // namespace kiv::play
