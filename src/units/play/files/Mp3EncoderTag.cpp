@@ -40,7 +40,7 @@ uint16_t getChecksum (std::span<const uint8_t> bytes)
 
 /** Whether the tag's checksum holds as either encoder computes it. lame covers the frame from its start up to the
     checksum. ffmpeg covers the first 190 bytes of the frame, with the checksum's own bytes as 0 and any past the end of
-    a shorter frame as 0. Where the checksum ends at byte 190, in a stereo frame of MPEG 1, the two agree.
+    a shorter frame as 0. Where the checksum begins at byte 190, in a stereo frame of MPEG 1, the two agree.
 */
 bool holdsChecksum (std::array<uint8_t, frameStartBytes> frame, size_t checksumOffset, size_t frameBytes)
 {
