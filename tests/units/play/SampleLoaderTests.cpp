@@ -50,6 +50,19 @@ std::string makeSilentMp3()
 /** A tag of padding only, as a tagger leaves before the sound. */
 std::string makeId3Tag() { return std::string ("ID3\x03\0\0\0\0\0\x64", 10) + std::string (100, '\0'); }
 
+/** A tag whose data holds bytes that a decoder takes for the header of a frame, as a picture or a private frame may. */
+std::string makeId3TagHoldingAHeader()
+{
+    return std::string ("ID3\x03\0\0\0\0\0\x0a\xff\xe3\x18\xc4", 14) + std::string (6, '\0');
+}
+
+/** A tag of the version that may end in a copy of its header, which its size does not count. */
+std::string makeId3TagWithFooter()
+{
+    return std::string ("ID3\x04\0\x10\0\0\0\x64", 10) + std::string (100, '\0')
+           + std::string ("3DI\x04\0\x10\0\0\0\x64", 10);
+}
+
 /** Makes an AIFF file an AIFC file that names that encoding after its common chunk's fields. */
 std::function<void (juce::MemoryBlock&)> toAifc (const char* encoding)
 {
@@ -449,11 +462,7 @@ TEST_F (PlayLoading, ABadFileGivesItsErrorAndTheOldOnePlaysOn)
            { holding ("sine.m4a", fromBase64 (aacFile)), unknown },
            { renamed (vorbis, "vorbis.mp3"), unknown },
            { renamed (good ("a.wav"), "a wav.flac"), unknown },
-           { holding ("stray header.mp3", "\xff\xfb\x90\x64" + makeSilentMp3()), unknown },
-           { holding ("header in a second tag.mp3", makeId3Tag()
-                                                        + std::string ("ID3\x03\0\0\0\0\0\x0a\xff\xe3\x18\xc4", 14)
-                                                        + std::string (6, '\0') + makeSilentMp3()),
-             unknown } })
+           { holding ("stray header.mp3", "\xff\xfb\x90\x64" + makeSilentMp3()), unknown } })
     {
         loadConstant();
         errors.clear();
@@ -481,7 +490,9 @@ TEST_F (PlayLoading, ABadFileGivesItsErrorAndTheOldOnePlaysOn)
          { write ("plain.wav", tones, 44100.0), write ("three.wav", Audio (3, tones[0])),
            write ("plain.aiff", tones, 44100.0), flac, holding ("tagged.flac", makeId3Tag() + readBytes (flac)), vorbis,
            holding ("plain.mp3", mp3), holding ("tagged.mp3", makeId3Tag() + mp3 + "TAG" + std::string (125, ' ')),
-           holding ("after a cut.mp3", makeId3Tag() + "\r\n\x12" + mp3), holding ("in riff.mp3", wrapped) })
+           holding ("after a cut.mp3", makeId3Tag() + "\r\n\x12" + mp3), holding ("in riff.mp3", wrapped),
+           holding ("header in a second tag.mp3", makeId3Tag() + makeId3TagHoldingAHeader() + mp3),
+           holding ("tagged with a footer.mp3", makeId3TagWithFooter() + mp3) })
     {
         errors.clear();
         const auto numShownBefore = numSourcesShown;
@@ -750,7 +761,13 @@ TEST_F (PlayLoading, AnMp3WithItsEncodersTagStartsAndEndsAsItsSourceDid)
     // Without a tag the player keeps all that the decoder gives: whole frames, with the encoder's delay and the
     // decoder's before the sound. Of two files joined, the first one's tag tells only where the sound starts.
     constexpr int untaggedDelay = 576 + 529, ofTheSource = 0;
-    const auto joined = fromBase64 (encoded::lameCbr44k) + fromBase64 (encoded::lameUntagged44k);
+    const auto lame = fromBase64 (encoded::lameCbr44k);
+    const auto joined = lame + fromBase64 (encoded::lameUntagged44k);
+
+    // A tag whose delay was changed and its checksum not plays as no tag does, though the decoder still skips its
+    // frame.
+    auto falseGaps = lame;
+    falseGaps[falseGaps.find ("LAME") + 21] = '\x7f';
 
     for (const auto& [name, bytes, sampleRate, delay, numSamples] :
          { std::tuple { "lame cbr.mp3", fromBase64 (encoded::lameCbr44k), 44100.0, 0, ofTheSource },
@@ -759,7 +776,14 @@ TEST_F (PlayLoading, AnMp3WithItsEncodersTagStartsAndEndsAsItsSourceDid)
            { "lame mpeg 2.5.mp3", fromBase64 (encoded::lameCbr8k), 8000.0, 0, ofTheSource },
            { "untagged.mp3", fromBase64 (encoded::lameUntagged44k), 44100.0, untaggedDelay, 5 * 1152 },
            { "untagged mpeg 2.5.mp3", fromBase64 (encoded::lameUntagged8k), 8000.0, untaggedDelay, 4 * 576 },
-           { "joined.mp3", joined, 44100.0, 0, 10 * 1152 - untaggedDelay } })
+           { "joined.mp3", joined, 44100.0, 0, 10 * 1152 - untaggedDelay },
+           { "behind two tags.mp3", makeId3Tag() + makeId3Tag() + lame, 44100.0, 0, ofTheSource },
+           { "behind a header in a second tag.mp3", makeId3Tag() + makeId3TagHoldingAHeader() + lame, 44100.0, 0,
+             ofTheSource },
+           { "behind a footer.mp3", makeId3TagWithFooter() + lame, 44100.0, 0, ofTheSource },
+           { "ffmpeg behind another tag.mp3", makeId3TagWithFooter() + fromBase64 (encoded::ffmpeg22k), 22050.0, 0,
+             ofTheSource },
+           { "false gaps.mp3", falseGaps, 44100.0, untaggedDelay, 5 * 1152 } })
     {
         SCOPED_TRACE (name);
         load (write ("source.wav", { makeChirp (sampleRate) }, sampleRate));
@@ -767,7 +791,8 @@ TEST_F (PlayLoading, AnMp3WithItsEncodersTagStartsAndEndsAsItsSourceDid)
         const auto file = folder.getChildFile (name);
         file.replaceWithData (bytes.data(), bytes.size());
         load (file);
-        ASSERT_NE (shown, source) << errors[0];
+        ASSERT_NE (shown, nullptr) << errors.joinIntoString ("|");
+        ASSERT_NE (shown, source);
 
         const auto ratio = rig.processor.getSampleRate() / sampleRate;
         const auto expectedLag = juce::roundToInt (delay * ratio);

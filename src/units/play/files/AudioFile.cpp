@@ -2,6 +2,8 @@
 
 #include "units/play/Relocation.h"
 #include "units/play/files/FileExtensions.h"
+#include "units/play/files/FileSignature.h"
+#include "units/play/files/Id3Tags.h"
 #include "units/play/files/Mp3EncoderTag.h"
 #include "units/play/files/OggChain.h"
 
@@ -102,12 +104,28 @@ bool AudioFile::openAs (juce::AudioFormat& format, const juce::File& file)
     if (! opened->openedOk())
         return false;
 
-    reader.reset (format.createReaderFor (opened.get(), false));
+    auto* const watched = opened.get();
+    std::unique_ptr<juce::InputStream> given = std::move (opened);
+
+    // The decoder skips one ID3 tag, not its footer, and looks for the encoder's tag only where its search for the
+    // first frame begins. So it is given the stream from where all the tags end, where the signature check looked.
+    if (format.getFormatName().startsWith ("MP3"))
+    {
+        const auto start = skipId3Tags (*watched);
+
+        if (! start)
+            return false;
+
+        given = std::make_unique<juce::SubregionStream> (given.release(), *start, -1, true);
+    }
+
+    reader.reset (format.createReaderFor (given.get(), false));
 
     if (reader == nullptr)
         return false;
 
-    stream = opened.release();
+    given.release();
+    stream = watched;
     stream->readShort = stream->askedPastEnd = false;
     order = ChannelOrder (*reader);
 

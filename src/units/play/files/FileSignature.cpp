@@ -2,13 +2,14 @@
 
 #include "units/play/files/FlacHeader.h"
 #include "units/play/files/HeaderBytes.h"
+#include "units/play/files/Id3Tags.h"
+#include "units/play/files/Mp3Frame.h"
 
 namespace kiv::play
 {
 namespace
 {
 constexpr int headerBytes = 512;
-constexpr int maxTags = 8;
 
 /** More than any real file holds; a list longer than that cannot be told from a damaged one. */
 constexpr int maxChunks = 1024;
@@ -58,53 +59,6 @@ uint16_t readShort (std::string_view bytes, size_t offset)
 uint16_t readBigEndianShort (std::string_view bytes, size_t offset)
 {
     return juce::ByteOrder::bigEndianShort (&bytes[offset]);
-}
-
-/** Where the sound starts after that many ID3 tags at most. */
-int64_t skipId3Tags (juce::InputStream& stream, int numTags = maxTags)
-{
-    int64_t position = 0;
-
-    for (int count = 0; count < numTags; ++count)
-    {
-        const auto header = readAt (stream, position, 10);
-
-        // The size is written in bytes of 7 bits.
-        if (header.size() < 10 || ! header.starts_with ("ID3")
-            || ((header[6] | header[7] | header[8] | header[9]) & 0x80))
-            break;
-
-        const auto size = (header[6] << 21) | (header[7] << 14) | (header[8] << 7) | header[9];
-        const auto hasFooter = (header[5] & 0x10) != 0;
-        position += 10 + size + (hasFooter ? 10 : 0);
-    }
-
-    return position;
-}
-
-/** The size of the Layer III frame that begins with that header; 0 if it begins none that the decoder reads. */
-int getMp3FrameSize (uint32_t header)
-{
-    static constexpr std::array mpeg1Kbits { 0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320 };
-    static constexpr std::array mpeg2Kbits { 0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160 };
-    static constexpr std::array mpeg1Rates { 44100, 48000, 32000 };
-
-    const auto version = (header >> 19) & 3; // MPEG 2.5, reserved, 2, 1
-    const auto layer = (header >> 17) & 3;
-    const auto bitrateIndex = (header >> 12) & 15;
-    const auto rateIndex = (header >> 10) & 3;
-    constexpr uint32_t layer3 = 1, mpeg1 = 3, mpeg2 = 2;
-
-    // A bit rate of 0 is free format, which the decoder does not read.
-    if ((header >> 21) != 0x7ff || version == 1 || layer != layer3 || bitrateIndex == 0 || bitrateIndex == 15
-        || rateIndex == 3)
-        return 0;
-
-    const auto isMpeg1 = version == mpeg1;
-    const auto rate = mpeg1Rates[rateIndex] >> (isMpeg1 ? 0 : version == mpeg2 ? 1 : 2);
-    const auto kbits = (isMpeg1 ? mpeg1Kbits : mpeg2Kbits)[bitrateIndex];
-    const auto padding = static_cast<int> ((header >> 9) & 1);
-    return (isMpeg1 ? 144000 : 72000) * kbits / rate + padding;
 }
 
 /** Whether the decoder takes these bytes for a frame header of any layer, as it does when it looks for the first. */
@@ -345,14 +299,15 @@ FileSignature::FileSignature (juce::InputStream& stream)
         readAiff (stream, view);
     else if (fourCC == "OggS")
         kind = isOggVorbis (view) ? Kind::oggVorbis : Kind::other;
-    else if (const auto start = skipId3Tags (stream); readAt (stream, start, 4) == "fLaC")
+    else if (const auto start = skipId3Tags (stream); start && readAt (stream, *start, 4) == "fLaC")
     {
         kind = Kind::flac;
-        consistent = agreesWithFirstFlacFrame (stream, start + 4);
+        consistent = agreesWithFirstFlacFrame (stream, *start + 4);
     }
 
-    // The decoder skips one ID3 tag and then searches, also through a RIFF header around an MP3 stream.
-    if (kind == Kind::other && startsMp3Frames (stream, skipId3Tags (stream, 1)))
+    // The decoder is given the stream from the end of the ID3 tags and searches from there, also through a RIFF header
+    // around an MP3 stream.
+    if (const auto start = skipId3Tags (stream); kind == Kind::other && start && startsMp3Frames (stream, *start))
         kind = Kind::mp3;
 }
 

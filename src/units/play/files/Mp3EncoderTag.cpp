@@ -1,5 +1,8 @@
 #include "units/play/files/Mp3EncoderTag.h"
 
+#include "units/play/files/Id3Tags.h"
+#include "units/play/files/Mp3Frame.h"
+
 namespace kiv::play
 {
 namespace
@@ -19,7 +22,7 @@ constexpr uint32_t hasFrames = 1, hasBytes = 2, hasTableOfContents = 4, hasQuali
 
 uint32_t readBigEndian (const uint8_t* bytes) { return juce::ByteOrder::bigEndianInt (bytes); }
 
-/** The checksum that lame gives the extension: CRC-16 over the frame up to it. */
+/** The checksum that lame and ffmpeg give the tag: CRC-16 of the polynomial 0x8005, its bits reflected, from 0. */
 uint16_t getChecksum (std::span<const uint8_t> bytes)
 {
     uint32_t crc = 0;
@@ -35,33 +38,37 @@ uint16_t getChecksum (std::span<const uint8_t> bytes)
     return static_cast<uint16_t> (crc);
 }
 
-/** Where the decoder starts to look for frames: after one ID3 tag, which it skips whole but for a footer. */
-int64_t getStreamStart (juce::InputStream& stream)
+/** Whether the tag's checksum holds as either encoder computes it. lame covers the frame from its start up to the
+    checksum. ffmpeg covers the first 190 bytes of the frame, with the checksum's own bytes as 0 and any past the end of
+    a shorter frame as 0. Where the checksum begins at byte 190, in a stereo frame of MPEG 1, the two agree.
+*/
+bool holdsChecksum (std::array<uint8_t, frameStartBytes> frame, size_t checksumOffset, size_t frameBytes)
 {
-    uint8_t header[10] {};
+    constexpr size_t ffmpegCoveredBytes = 190;
+    const auto checksum = static_cast<uint16_t> ((frame[checksumOffset] << 8) | frame[checksumOffset + 1]);
 
-    if (stream.read (header, sizeof (header)) != sizeof (header) || std::memcmp (header, "ID3", 3) != 0
-        || header[4] == 0xff || ((header[6] | header[7] | header[8] | header[9]) & 0x80) != 0)
-        return 0;
+    if (getChecksum ({ frame.data(), checksumOffset }) == checksum)
+        return true;
 
-    // The size is written in bytes of 7 bits.
-    return 10 + ((header[6] << 21) | (header[7] << 14) | (header[8] << 7) | header[9]);
+    frame[checksumOffset] = frame[checksumOffset + 1] = 0;
+    std::fill (frame.begin() + static_cast<std::ptrdiff_t> (std::min (frameBytes, ffmpegCoveredBytes)), frame.end(), 0);
+    return getChecksum ({ frame.data(), ffmpegCoveredBytes }) == checksum;
 }
 } // namespace
 
 std::optional<Mp3EncoderTag> Mp3EncoderTag::read (juce::InputStream& stream)
 {
     std::array<uint8_t, frameStartBytes> frame {};
+    const auto start = skipId3Tags (stream);
 
-    if (! stream.setPosition (getStreamStart (stream))
-        || stream.read (frame.data(), frameStartBytes) != frameStartBytes)
+    if (! start || ! stream.setPosition (*start) || stream.read (frame.data(), frameStartBytes) != frameStartBytes)
         return {};
 
     const auto header = readBigEndian (frame.data());
     const auto isMpeg1 = ((header >> 19) & 3) == 3, isMono = ((header >> 6) & 3) == 3;
-    constexpr uint32_t layer3 = 1;
+    const auto frameBytes = getMp3FrameSize (header);
 
-    if ((header >> 21) != 0x7ff || ((header >> 17) & 3) != layer3)
+    if (frameBytes == 0)
         return {};
 
     // The tag stands where the side information of a frame of sound would.
@@ -76,20 +83,13 @@ std::optional<Mp3EncoderTag> Mp3EncoderTag::read (juce::InputStream& stream)
                                  + ((flags & hasBytes) != 0 ? 4 : 0) + ((flags & hasTableOfContents) != 0 ? 100 : 0)
                                  + ((flags & hasQuality) != 0 ? 4 : 0);
 
-    if (extensionOffset + extensionBytes > frameStartBytes)
+    // A tag whose fields were changed, or that only looks like one, says nothing that can be trusted.
+    if (extensionOffset + extensionBytes > frameStartBytes
+        || ! holdsChecksum (frame, static_cast<size_t> (extensionOffset + extensionChecksumOffset),
+                            static_cast<size_t> (frameBytes)))
         return {};
 
-    // ffmpeg names itself and leaves the checksum to chance; others that write the extension do as lame does.
-    const auto* extension = &frame[static_cast<size_t> (extensionOffset)];
-    const auto encoder = std::string_view (reinterpret_cast<const char*> (extension), 4);
-    const auto checksum =
-        static_cast<uint16_t> ((extension[extensionChecksumOffset] << 8) | extension[extensionChecksumOffset + 1]);
-
-    if (encoder != "LAME" && encoder != "Lavc" && encoder != "Lavf"
-        && checksum != getChecksum ({ frame.data(), static_cast<size_t> (extensionOffset + extensionChecksumOffset) }))
-        return {};
-
-    const auto* gaps = extension + delayOffset;
+    const auto* gaps = &frame[static_cast<size_t> (extensionOffset + delayOffset)];
     return Mp3EncoderTag { .delaySamples = (gaps[0] << 4) | (gaps[1] >> 4),
                            .paddingSamples = ((gaps[1] & 15) << 8) | gaps[2],
                            .numFrames = numFrames,

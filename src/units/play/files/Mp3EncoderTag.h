@@ -10,8 +10,9 @@ namespace kiv::play
 */
 struct Mp3EncoderTag
 {
-    /** Reads the tag from the frame where the framework's decoder looks for one: the first, after one ID3 tag. Nothing
-        if there is none there, or it lacks the extension. The stream's position is left anywhere.
+    /** Reads the tag from the frame where the framework's decoder looks for one: the first, after the ID3 tags.
+        Nothing if there is none there, it lacks the extension, or the extension's checksum fails. The stream's
+        position is left anywhere.
     */
     static std::optional<Mp3EncoderTag> read (juce::InputStream&);
 
