@@ -1,7 +1,7 @@
 #pragma once
 
-#include "units/play/files/AudioFile.h"
 #include "units/play/Source.h"
+#include "units/play/files/AudioFile.h"
 
 namespace kiv::play
 {

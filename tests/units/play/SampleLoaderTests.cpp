@@ -202,6 +202,43 @@ std::string fromBase64 (const char* text)
     return { static_cast<const char*> (bytes.getData()), bytes.getDataSize() };
 }
 
+/** Makes the checksum of the Ogg page that begins there right again, as a damage that the page's checksum does not
+    catch would leave it.
+*/
+void fixOggChecksum (juce::MemoryBlock& bytes, size_t page)
+{
+    auto* data = static_cast<uint8_t*> (bytes.getData()) + page;
+    const auto numSegments = size_t { data[26] };
+    const auto length = 27 + numSegments + std::accumulate (data + 27, data + 27 + numSegments, size_t { 0 });
+    std::fill_n (data + 22, 4, uint8_t { 0 });
+    uint32_t crc = 0;
+
+    for (size_t index = 0; index < length; ++index)
+    {
+        crc ^= static_cast<uint32_t> (data[index]) << 24;
+
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 0x80000000u) != 0 ? (crc << 1) ^ 0x04c11db7u : crc << 1;
+    }
+
+    const auto field = juce::ByteOrder::swapIfBigEndian (crc);
+    std::memcpy (data + 22, &field, sizeof (field));
+}
+
+/** Flips a bit of the byte at that offset in the setup header of a Vorbis file, which holds its codebooks, and makes
+    the page's checksum right.
+*/
+std::function<void (juce::MemoryBlock&)> damageVorbisSetup (size_t offset)
+{
+    return [offset] (juce::MemoryBlock& bytes)
+    {
+        const auto text = std::string_view (bytes.begin(), bytes.getSize());
+        const auto setup = text.find ("\x05vorbis");
+        bytes[setup + offset] ^= 1;
+        fixOggChecksum (bytes, text.rfind ("OggS", setup));
+    };
+}
+
 /** 30 ms of a sine in formats that the player does not read, Opus in Ogg and AAC in MP4, as an encoder wrote them. */
 constexpr auto opusFile =
     "T2dnUwACAAAAAAAAAAAAAAAAAAAAAAIotXIBE09wdXNIZWFkAQE4AYC7AAAAAABPZ2dTAAAAAAAAAAAAAAAAAAABAAAASZW+VAEu"
@@ -375,6 +412,9 @@ TEST_F (PlayLoading, ABadFileGivesItsErrorAndTheOldOnePlaysOn)
            { renamed (vorbis, "vorbis.mp3"), unknown },
            { renamed (good ("a.wav"), "a wav.flac"), unknown },
            { holding ("stray header.mp3", "\xff\xfb\x90\x64" + makeSilentMp3()), unknown },
+           // The decoder fails to build a codebook, and once asked again it divides by zero.
+           { edit (renamed (vorbis, "early codebook.ogg"), damageVorbisSetup (1030)), corrupted },
+           { edit (renamed (vorbis, "late codebook.ogg"), damageVorbisSetup (3200)), corrupted },
            { holding ("header in a second tag.mp3", makeId3Tag()
                                                         + std::string ("ID3\x03\0\0\0\0\0\x0a\xff\xe3\x18\xc4", 14)
                                                         + std::string (6, '\0') + makeSilentMp3()),
@@ -628,6 +668,50 @@ TEST_F (PlayLoading, AChainedVorbisFileLoadsWholeUnlessItsStreamsDiffer)
 
         EXPECT_EQ (errors.joinIntoString ("|"), "File is corrupted") << file.getFileName();
         EXPECT_NEAR (hearGains (256).front(), 1.0f, 0.001f) << file.getFileName();
+    }
+}
+
+TEST_F (PlayLoading, AVorbisFileThatLostPagesPlaysWhatIsLeft)
+{
+    // Noise fills the pages, and the tone tells that the sound is there.
+    constexpr int numSamples = 4 * 48000;
+    auto sound = generate (noise (0.25f), numSamples);
+    std::ranges::transform (sound, generate (sine (440.0, 0.5f), numSamples), sound.begin(), std::plus());
+    const auto bytes = readBytes (write ("whole.ogg", { sound }));
+    std::vector<size_t> pages;
+
+    for (auto page = bytes.find ("OggS"); page != std::string::npos; page = bytes.find ("OggS", page + 1))
+        pages.push_back (page);
+
+    // The three headers take the first two pages.
+    ASSERT_GE (pages.size(), 8u);
+    const auto middle = pages[pages.size() / 2], next = pages[pages.size() / 2 + 1];
+    auto failsItsChecksum = bytes;
+    failsItsChecksum[(middle + next) / 2] ^= 0x10;
+
+    for (const auto& [name, damaged, length] :
+         { std::tuple { "bad checksum.ogg", failsItsChecksum, numSamples },
+           { "lost page.ogg", bytes.substr (0, middle) + bytes.substr (next), numSamples },
+           { "cut short.ogg", bytes.substr (0, (middle + next) / 2), 0 } })
+    {
+        SCOPED_TRACE (name);
+        const auto file = folder.getChildFile (name);
+        file.replaceWithData (damaged.data(), damaged.size());
+        errors.clear();
+        const auto numShownBefore = numSourcesShown;
+        load (file);
+
+        ASSERT_EQ (numSourcesShown, numShownBefore + 1) << errors[0];
+        const auto loaded = getChannel (*shown, 0);
+
+        if (length != 0)
+            EXPECT_EQ (loaded.size(), static_cast<size_t> (length));
+        else
+            EXPECT_LT (loaded.size(), static_cast<size_t> (numSamples * 3 / 4));
+
+        // Before the damage and after it.
+        EXPECT_NEAR (levelAt (loaded.first (4800), 440.0), 0.5f, 0.05f);
+        EXPECT_NEAR (levelAt (loaded.subspan (loaded.size() * 3 / 4, 4800), 440.0), 0.5f, 0.05f);
     }
 }
 

@@ -1,10 +1,11 @@
 #include "units/play/files/AudioFile.h"
 
+#include "units/play/Relocation.h"
 #include "units/play/files/FileExtensions.h"
 #include "units/play/files/FileSignature.h"
 #include "units/play/files/Mp3EncoderTag.h"
 #include "units/play/files/OggChain.h"
-#include "units/play/Relocation.h"
+#include "units/play/files/OggVorbisReader.h"
 
 namespace kiv::play
 {
@@ -82,7 +83,10 @@ bool AudioFile::openAs (juce::AudioFormat& format, const juce::File& file)
     if (! opened->openedOk())
         return false;
 
-    reader.reset (format.createReaderFor (opened.get(), false));
+    if (dynamic_cast<juce::OggVorbisAudioFormat*> (&format) != nullptr)
+        reader = OggVorbisReader::open (opened.get());
+    else
+        reader.reset (format.createReaderFor (opened.get(), false));
 
     if (reader == nullptr)
         return false;
