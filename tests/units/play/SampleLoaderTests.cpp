@@ -239,6 +239,29 @@ std::function<void (juce::MemoryBlock&)> damageVorbisSetup (size_t offset)
     };
 }
 
+/** Raises the global gain of both granules of a mono MPEG-1 frame without a checksum, which scales all that they hold
+    by 2 for every 4 steps. Each gain is 8 bits, 21 bits into its granule's side information.
+*/
+std::string raiseGlobalGain (std::string bytes, size_t frame, uint32_t steps)
+{
+    constexpr size_t headerBits = 32, sharedBits = 18, granuleBits = 59, gainOffset = 21;
+
+    for (const auto first :
+         { headerBits + sharedBits + gainOffset, headerBits + sharedBits + granuleBits + gainOffset })
+    {
+        auto* field = reinterpret_cast<uint8_t*> (bytes.data() + frame + first / 8);
+        const auto shift = 8 - first % 8;
+        auto word = static_cast<uint32_t> (field[0] << 8 | field[1]);
+        const auto gain = std::min (((word >> shift) & 0xff) + steps, 255u);
+
+        word = (word & ~(0xffu << shift)) | gain << shift;
+        field[0] = static_cast<uint8_t> (word >> 8);
+        field[1] = static_cast<uint8_t> (word);
+    }
+
+    return bytes;
+}
+
 /** 30 ms of a sine in formats that the player does not read, Opus in Ogg and AAC in MP4, as an encoder wrote them. */
 constexpr auto opusFile =
     "T2dnUwACAAAAAAAAAAAAAAAAAAAAAAIotXIBE09wdXNIZWFkAQE4AYC7AAAAAABPZ2dTAAAAAAAAAAAAAAAAAAABAAAASZW+VAEu"
@@ -415,6 +438,8 @@ TEST_F (PlayLoading, ABadFileGivesItsErrorAndTheOldOnePlaysOn)
            // The decoder fails to build a codebook, and once asked again it divides by zero.
            { edit (renamed (vorbis, "early codebook.ogg"), damageVorbisSetup (1030)), corrupted },
            { edit (renamed (vorbis, "late codebook.ogg"), damageVorbisSetup (3200)), corrupted },
+           // 24 steps louder: at +30 dBFS from a sweep at half scale.
+           { holding ("burst.mp3", raiseGlobalGain (fromBase64 (encoded::lameCbr44k), 2 * 208, 24)), corrupted },
            { holding ("header in a second tag.mp3", makeId3Tag()
                                                         + std::string ("ID3\x03\0\0\0\0\0\x0a\xff\xe3\x18\xc4", 14)
                                                         + std::string (6, '\0') + makeSilentMp3()),
@@ -712,6 +737,26 @@ TEST_F (PlayLoading, AVorbisFileThatLostPagesPlaysWhatIsLeft)
         // Before the damage and after it.
         EXPECT_NEAR (levelAt (loaded.first (4800), 440.0), 0.5f, 0.05f);
         EXPECT_NEAR (levelAt (loaded.subspan (loaded.size() * 3 / 4, 4800), 440.0), 0.5f, 0.05f);
+    }
+}
+
+TEST_F (PlayLoading, AFullScaleSoundEncodedAtALowRateLoadsWithItsOvershoot)
+{
+    setPlaying (true);
+
+    for (const auto& [name, base64] : { std::pair { "square.mp3", encoded::fullScaleSquareMp3 },
+                                        { "noise.mp3", encoded::fullScaleNoiseMp3 },
+                                        { "square.ogg", encoded::fullScaleSquareVorbis },
+                                        { "noise.ogg", encoded::fullScaleNoiseVorbis } })
+    {
+        SCOPED_TRACE (name);
+        errors.clear();
+        const auto numShownBefore = numSourcesShown;
+        load (writeBase64 (folder.getChildFile (name), base64));
+
+        ASSERT_EQ (numSourcesShown, numShownBefore + 1) << errors[0];
+        EXPECT_GT (peak (getChannel (*shown, 0)), 1.0f);
+        EXPECT_GT (peak (rig.renderBlocks (silence(), 4096 / blockSize)[0]), 0.5f);
     }
 }
 
