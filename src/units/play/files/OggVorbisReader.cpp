@@ -13,7 +13,7 @@ size_t readFrom (void* destination, size_t size, size_t count, void* stream)
            / size;
 }
 
-/** Only the decoder's scan of the pages for their links and length moves the stream; decoding never seeks. */
+/** For the decoder's scan of the pages, as it opens them, for the links and the length. */
 int seekIn (void* stream, ogg_int64_t offset, int whence)
 {
     auto& input = *static_cast<juce::InputStream*> (stream);

@@ -4,10 +4,10 @@
 
 namespace kiv::play
 {
-/** Reads an Ogg Vorbis file in order from its first sample to its last, never seeking, and fails from the decoder's
-    first error on. The framework's reader seeks wherever a read does not follow on from its last, as every read after
-    a failed one does; the decoder, asked again after a setup header that it could not build, goes on with half-built
-    codebooks and divides by zero. One thread at a time.
+/** Reads an Ogg Vorbis file in order from its first sample to its last, and fails from the decoder's first error on.
+    The framework's reader seeks wherever a read does not follow on from its last, as every read after a failed one
+    does; the decoder, asked again after a setup header that it could not build, goes on with half-built codebooks and
+    divides by zero. One thread at a time.
 */
 struct OggVorbisReader final : juce::AudioFormatReader
 {
@@ -16,9 +16,9 @@ struct OggVorbisReader final : juce::AudioFormatReader
 
     ~OggVorbisReader() override;
 
-    /** Fails for a read that does not begin where the last one ended, and for every read after the decoder failed: a
-        hole where pages were lost is passed over, any other error stops it. What a stream that ends early lacks is
-        silence.
+    /** Fails for a read that does not begin where the last one ended, and for every read after the decoder failed. A
+        hole where pages are missing is passed over, so that what follows comes that much earlier; what the stream
+        then lacks at its end is silence.
     */
     bool readSamples (int* const* destChannels, int numDestChannels, int startOffsetInDestBuffer,
                       juce::int64 startSampleInFile, int numSamples) override;
