@@ -438,6 +438,11 @@ TEST_F (PlayLoading, ABadFileGivesItsErrorAndTheOldOnePlaysOn)
            // The decoder fails to build a codebook, and once asked again it divides by zero.
            { edit (renamed (vorbis, "early codebook.ogg"), damageVorbisSetup (1030)), corrupted },
            { edit (renamed (vorbis, "late codebook.ogg"), damageVorbisSetup (3200)), corrupted },
+           // Where its first stream is one page, the reader goes back to the start before it decodes.
+           { holding ("damaged chain.ogg",
+                      readBytes (edit (renamed (vorbis, "first of a chain.ogg"), damageVorbisSetup (1030)))
+                          + readBytes (vorbis)),
+             corrupted },
            // 24 steps louder: at +30 dBFS from a sweep at half scale.
            { holding ("burst.mp3", raiseGlobalGain (fromBase64 (encoded::lameCbr44k), 2 * 208, 24)), corrupted },
            { holding ("header in a second tag.mp3", makeId3Tag()
