@@ -1,4 +1,5 @@
-# kiv_juce (JUCE's modules, compiled once for the program, the plug-in and the tests), kiv_fftw and kiv_samplerate.
+# kiv_juce (JUCE's modules, compiled once for the program, the plug-in and the tests), kiv_fftw, kiv_samplerate and
+# kiv_vorbisfile.
 
 set(KIV_JUCE_FOLDER "" CACHE PATH "A JUCE 8 source folder; empty to fetch one. The build patches a copy of it")
 
@@ -95,6 +96,17 @@ else()
     find_package(PkgConfig REQUIRED)
     pkg_check_modules(samplerate REQUIRED IMPORTED_TARGET samplerate)
     target_link_libraries(kiv_samplerate INTERFACE PkgConfig::samplerate)
+endif()
+
+# The sample player decodes Ogg Vorbis through vorbisfile itself, in order and without the framework's reader.
+add_library(kiv_vorbisfile INTERFACE)
+find_package(Vorbis CONFIG QUIET)
+if(Vorbis_FOUND)
+    target_link_libraries(kiv_vorbisfile INTERFACE Vorbis::vorbisfile)
+else()
+    find_package(PkgConfig REQUIRED)
+    pkg_check_modules(vorbisfile REQUIRED IMPORTED_TARGET vorbisfile)
+    target_link_libraries(kiv_vorbisfile INTERFACE PkgConfig::vorbisfile)
 endif()
 
 # Linked statically: FFTW's planner is not thread-safe, so a host or another plug-in must not share it with us.

@@ -255,6 +255,66 @@ std::string fromBase64 (const char* text)
     return { static_cast<const char*> (bytes.getData()), bytes.getDataSize() };
 }
 
+/** Makes the checksum of the Ogg page that begins there right again, as a damage that the page's checksum does not
+    catch would leave it.
+*/
+void fixOggChecksum (juce::MemoryBlock& bytes, size_t page)
+{
+    auto* data = static_cast<uint8_t*> (bytes.getData()) + page;
+    const auto numSegments = size_t { data[26] };
+    const auto length = 27 + numSegments + std::accumulate (data + 27, data + 27 + numSegments, size_t { 0 });
+    std::fill_n (data + 22, 4, uint8_t { 0 });
+    uint32_t crc = 0;
+
+    for (size_t index = 0; index < length; ++index)
+    {
+        crc ^= static_cast<uint32_t> (data[index]) << 24;
+
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 0x80000000u) != 0 ? (crc << 1) ^ 0x04c11db7u : crc << 1;
+    }
+
+    const auto field = juce::ByteOrder::swapIfBigEndian (crc);
+    std::memcpy (data + 22, &field, sizeof (field));
+}
+
+/** Flips a bit of the byte at that offset in the setup header of a Vorbis file, which holds its codebooks, and makes
+    the page's checksum right.
+*/
+std::function<void (juce::MemoryBlock&)> damageVorbisSetup (size_t offset)
+{
+    return [offset] (juce::MemoryBlock& bytes)
+    {
+        const auto text = std::string_view (bytes.begin(), bytes.getSize());
+        const auto setup = text.find ("\x05vorbis");
+        bytes[setup + offset] ^= 1;
+        fixOggChecksum (bytes, text.rfind ("OggS", setup));
+    };
+}
+
+/** Raises the global gain of both granules of a mono MPEG-1 frame without a checksum, which scales all that they hold
+    by 2 for every 4 steps. Each gain is 8 bits, 21 bits into its granule's side information.
+*/
+std::string raiseGlobalGain (std::string bytes, size_t frame, uint32_t steps)
+{
+    constexpr size_t headerBits = 32, sharedBits = 18, granuleBits = 59, gainOffset = 21;
+
+    for (const auto first :
+         { headerBits + sharedBits + gainOffset, headerBits + sharedBits + granuleBits + gainOffset })
+    {
+        auto* field = reinterpret_cast<uint8_t*> (bytes.data() + frame + first / 8);
+        const auto shift = 8 - first % 8;
+        auto word = static_cast<uint32_t> (field[0] << 8 | field[1]);
+        const auto gain = std::min (((word >> shift) & 0xff) + steps, 255u);
+
+        word = (word & ~(0xffu << shift)) | gain << shift;
+        field[0] = static_cast<uint8_t> (word >> 8);
+        field[1] = static_cast<uint8_t> (word);
+    }
+
+    return bytes;
+}
+
 /** 30 ms of a sine in formats that the player does not read, Opus in Ogg and AAC in MP4, as an encoder wrote them. */
 constexpr auto opusFile =
     "T2dnUwACAAAAAAAAAAAAAAAAAAAAAAIotXIBE09wdXNIZWFkAQE4AYC7AAAAAABPZ2dTAAAAAAAAAAAAAAAAAAABAAAASZW+VAEu"
@@ -462,7 +522,17 @@ TEST_F (PlayLoading, ABadFileGivesItsErrorAndTheOldOnePlaysOn)
            { holding ("sine.m4a", fromBase64 (aacFile)), unknown },
            { renamed (vorbis, "vorbis.mp3"), unknown },
            { renamed (good ("a.wav"), "a wav.flac"), unknown },
-           { holding ("stray header.mp3", "\xff\xfb\x90\x64" + makeSilentMp3()), unknown } })
+           { holding ("stray header.mp3", "\xff\xfb\x90\x64" + makeSilentMp3()), unknown },
+           // The decoder fails to build a codebook, and once asked again it divides by zero.
+           { edit (renamed (vorbis, "early codebook.ogg"), damageVorbisSetup (1030)), corrupted },
+           { edit (renamed (vorbis, "late codebook.ogg"), damageVorbisSetup (3200)), corrupted },
+           // Where its first stream is one page, the reader goes back to the start before it decodes.
+           { holding ("damaged chain.ogg",
+                      readBytes (edit (renamed (vorbis, "first of a chain.ogg"), damageVorbisSetup (1030)))
+                          + readBytes (vorbis)),
+             corrupted },
+           // 24 steps louder: at +30 dBFS from a sweep at half scale.
+           { holding ("burst.mp3", raiseGlobalGain (fromBase64 (encoded::lameCbr44k), 2 * 208, 24)), corrupted } })
     {
         loadConstant();
         errors.clear();
@@ -714,6 +784,70 @@ TEST_F (PlayLoading, AChainedVorbisFileLoadsWholeUnlessItsStreamsDiffer)
 
         EXPECT_EQ (errors.joinIntoString ("|"), "File is corrupted") << file.getFileName();
         EXPECT_NEAR (hearGains (256).front(), 1.0f, 0.001f) << file.getFileName();
+    }
+}
+
+TEST_F (PlayLoading, AVorbisFileThatLostPagesPlaysWhatIsLeft)
+{
+    // Noise fills the pages, and the tone tells that the sound is there.
+    constexpr int numSamples = 4 * 48000;
+    auto sound = generate (noise (0.25f), numSamples);
+    std::ranges::transform (sound, generate (sine (440.0, 0.5f), numSamples), sound.begin(), std::plus());
+    const auto bytes = readBytes (write ("whole.ogg", { sound }));
+    std::vector<size_t> pages;
+
+    for (auto page = bytes.find ("OggS"); page != std::string::npos; page = bytes.find ("OggS", page + 1))
+        pages.push_back (page);
+
+    // The three headers take the first two pages.
+    ASSERT_GE (pages.size(), 8u);
+    const auto middle = pages[pages.size() / 2], next = pages[pages.size() / 2 + 1];
+    auto failsItsChecksum = bytes;
+    failsItsChecksum[(middle + next) / 2] ^= 0x10;
+
+    for (const auto& [name, damaged, length] :
+         { std::tuple { "bad checksum.ogg", failsItsChecksum, numSamples },
+           { "lost page.ogg", bytes.substr (0, middle) + bytes.substr (next), numSamples },
+           { "cut short.ogg", bytes.substr (0, (middle + next) / 2), 0 } })
+    {
+        SCOPED_TRACE (name);
+        const auto file = folder.getChildFile (name);
+        file.replaceWithData (damaged.data(), damaged.size());
+        errors.clear();
+        const auto numShownBefore = numSourcesShown;
+        load (file);
+
+        ASSERT_EQ (numSourcesShown, numShownBefore + 1) << errors[0];
+        const auto loaded = getChannel (*shown, 0);
+
+        if (length != 0)
+            EXPECT_EQ (loaded.size(), static_cast<size_t> (length));
+        else
+            EXPECT_LT (loaded.size(), static_cast<size_t> (numSamples * 3 / 4));
+
+        // Before the damage and after it.
+        EXPECT_NEAR (levelAt (loaded.first (4800), 440.0), 0.5f, 0.05f);
+        EXPECT_NEAR (levelAt (loaded.subspan (loaded.size() * 3 / 4, 4800), 440.0), 0.5f, 0.05f);
+    }
+}
+
+TEST_F (PlayLoading, AFullScaleSoundEncodedAtALowRateLoadsWithItsOvershoot)
+{
+    setPlaying (true);
+
+    for (const auto& [name, base64] : { std::pair { "square.mp3", encoded::fullScaleSquareMp3 },
+                                        { "noise.mp3", encoded::fullScaleNoiseMp3 },
+                                        { "square.ogg", encoded::fullScaleSquareVorbis },
+                                        { "noise.ogg", encoded::fullScaleNoiseVorbis } })
+    {
+        SCOPED_TRACE (name);
+        errors.clear();
+        const auto numShownBefore = numSourcesShown;
+        load (writeBase64 (folder.getChildFile (name), base64));
+
+        ASSERT_EQ (numSourcesShown, numShownBefore + 1) << errors[0];
+        EXPECT_GT (peak (getChannel (*shown, 0)), 1.0f);
+        EXPECT_GT (peak (rig.renderBlocks (silence(), 4096 / blockSize)[0]), 0.5f);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "units/play/files/Id3Tags.h"
 #include "units/play/files/Mp3EncoderTag.h"
 #include "units/play/files/OggChain.h"
+#include "units/play/files/OggVorbisReader.h"
 
 namespace kiv::play
 {
@@ -19,11 +20,16 @@ constexpr int mp3StepSamples = 192;
 constexpr int mp3LengthTolerance = 4096;
 
 /** +60 dBFS: beyond anything recorded, and far below what a header that lies about the encoding gives. */
-constexpr float maxSampleMagnitude = 1000.0f;
+constexpr float maxRecordedMagnitude = 1000.0f;
 
-bool holdsRecordedLevels (std::span<const float> samples)
+/** +12 dBFS. A lossy encoder overshoots full scale by a few dB at most, even at its lowest rates; what lies beyond
+    comes of a damaged frame, which in MP3 no checksum tells.
+*/
+constexpr float maxDecodedMagnitude = 4.0f;
+
+bool staysWithin (float maxMagnitude, std::span<const float> samples)
 {
-    return std::ranges::all_of (samples, [] (float sample) { return std::abs (sample) <= maxSampleMagnitude; });
+    return std::ranges::all_of (samples, [=] (float sample) { return std::abs (sample) <= maxMagnitude; });
 }
 } // namespace
 
@@ -119,7 +125,10 @@ bool AudioFile::openAs (juce::AudioFormat& format, const juce::File& file)
         given = std::make_unique<juce::SubregionStream> (given.release(), *start, -1, true);
     }
 
-    reader.reset (format.createReaderFor (given.get(), false));
+    if (dynamic_cast<juce::OggVorbisAudioFormat*> (&format) != nullptr)
+        reader = OggVorbisReader::open (given.get());
+    else
+        reader.reset (format.createReaderFor (given.get(), false));
 
     if (reader == nullptr)
         return false;
@@ -220,13 +229,16 @@ std::optional<int> AudioFile::readNext (juce::AudioBuffer<float>& buffer)
     if (! succeeded || (isUncompressed() && stream->readShort) || (isFormat ("FLAC") && stream->askedPastEnd))
         return {};
 
-    // A header can lie in ways that no check knows of, and what it gives then lies far beyond any recording.
+    // A header can lie in ways that no check knows of, and what it gives then lies far beyond any recording. A damaged
+    // lossy frame gives far more than its encoder could have.
+    const auto maxMagnitude = isFormat ("MP3") || isFormat ("Ogg") ? maxDecodedMagnitude : maxRecordedMagnitude;
+
     for (int channel = 0; channel < buffer.getNumChannels(); ++channel)
     {
         const std::span samples (buffer.getWritePointer (channel), static_cast<size_t> (count));
         silenceNonFinite (samples);
 
-        if (! holdsRecordedLevels (samples))
+        if (! staysWithin (maxMagnitude, samples))
             return {};
     }
 
