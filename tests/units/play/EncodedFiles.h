@@ -1,5 +1,18 @@
 #pragma once
 
+#include <juce_core/juce_core.h>
+
+namespace kiv::play
+{
+/** The bytes of a file that a test carries as base64. */
+inline std::string fromBase64 (const char* text)
+{
+    juce::MemoryOutputStream bytes;
+    juce::Base64::convertFromBase64 (bytes, text);
+    return { static_cast<const char*> (bytes.getData()), bytes.getDataSize() };
+}
+} // namespace kiv::play
+
 /** Files that encoders wrote, as base64, for the tests of what the player makes of an encoder's habits. */
 namespace kiv::play::encoded
 {

@@ -248,13 +248,6 @@ std::string readBytes (const juce::File& file)
     return { static_cast<const char*> (bytes.getData()), bytes.getSize() };
 }
 
-std::string fromBase64 (const char* text)
-{
-    juce::MemoryOutputStream bytes;
-    juce::Base64::convertFromBase64 (bytes, text);
-    return { static_cast<const char*> (bytes.getData()), bytes.getDataSize() };
-}
-
 /** Makes the checksum of the Ogg page that begins there right again, as a damage that the page's checksum does not
     catch would leave it.
 */
@@ -289,6 +282,21 @@ std::function<void (juce::MemoryBlock&)> damageVorbisSetup (size_t offset)
         const auto setup = text.find ("\x05vorbis");
         bytes[setup + offset] ^= 1;
         fixOggChecksum (bytes, text.rfind ("OggS", setup));
+    };
+}
+
+/** Inverts the byte at that offset in the last page's packets of a Vorbis file, which the decoder takes without
+    complaint and makes into a burst, and makes the page's checksum right.
+*/
+std::function<void (juce::MemoryBlock&)> damageVorbisEnd (size_t offset)
+{
+    return [offset] (juce::MemoryBlock& bytes)
+    {
+        constexpr size_t segmentCountOffset = 26;
+        const auto page = std::string_view (bytes.begin(), bytes.getSize()).rfind ("OggS");
+        const auto packets = page + segmentCountOffset + 1 + static_cast<uint8_t> (bytes[page + segmentCountOffset]);
+        bytes[packets + offset] = static_cast<char> (~bytes[packets + offset]);
+        fixOggChecksum (bytes, page);
     };
 }
 
@@ -531,6 +539,8 @@ TEST_F (PlayLoading, ABadFileGivesItsErrorAndTheOldOnePlaysOn)
                       readBytes (edit (renamed (vorbis, "first of a chain.ogg"), damageVorbisSetup (1030)))
                           + readBytes (vorbis)),
              corrupted },
+           // Nearly 10 times full scale from a sine at half.
+           { edit (renamed (vorbis, "burst.ogg"), damageVorbisEnd (149)), corrupted },
            // 24 steps louder: at +30 dBFS from a sweep at half scale.
            { holding ("burst.mp3", raiseGlobalGain (fromBase64 (encoded::lameCbr44k), 2 * 208, 24)), corrupted } })
     {
@@ -772,7 +782,7 @@ TEST_F (PlayLoading, AChainedVorbisFileLoadsWholeUnlessItsStreamsDiffer)
     EXPECT_EQ (shown->getNumSamples(), 2 * 4800);
     EXPECT_NEAR (levelAt (getChannel (*shown, 1).last (4800), 1000.0), 0.25f, 0.03f);
 
-    // The framework's reader reads a later stream as if it had the first one's channels and rate.
+    // A later stream would be read as if it had the first one's channels and rate.
     setPlaying (true);
 
     for (const auto& file :

@@ -125,13 +125,17 @@ bool AudioFile::openAs (juce::AudioFormat& format, const juce::File& file)
         given = std::make_unique<juce::SubregionStream> (given.release(), *start, -1, true);
     }
 
-    if (dynamic_cast<juce::OggVorbisAudioFormat*> (&format) != nullptr)
+    if (format.getFormatName().startsWith ("Ogg"))
         reader = OggVorbisReader::open (given.get());
     else
         reader.reset (format.createReaderFor (given.get(), false));
 
+    // The stream that was watched went with the reader that is replaced.
     if (reader == nullptr)
+    {
+        stream = nullptr;
         return false;
+    }
 
     given.release();
     stream = watched;

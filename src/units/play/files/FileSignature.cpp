@@ -293,13 +293,15 @@ FileSignature::FileSignature (juce::InputStream& stream)
     const auto view = std::string_view (header);
     const auto fourCC = view.substr (0, 4), formType = view.substr (std::min<size_t> (8, view.size()), 4);
 
+    const auto start = skipId3Tags (stream);
+
     if ((fourCC == "RIFF" || fourCC == "RF64" || fourCC == "BW64") && formType == "WAVE")
         readWav (stream, view);
     else if (fourCC == "FORM" && (formType == "AIFF" || formType == "AIFC"))
         readAiff (stream, view);
     else if (fourCC == "OggS")
         kind = isOggVorbis (view) ? Kind::oggVorbis : Kind::other;
-    else if (const auto start = skipId3Tags (stream); start && readAt (stream, *start, 4) == "fLaC")
+    else if (start && readAt (stream, *start, 4) == "fLaC")
     {
         kind = Kind::flac;
         consistent = agreesWithFirstFlacFrame (stream, *start + 4);
@@ -307,7 +309,7 @@ FileSignature::FileSignature (juce::InputStream& stream)
 
     // The decoder is given the stream from the end of the ID3 tags and searches from there, also through a RIFF header
     // around an MP3 stream.
-    if (const auto start = skipId3Tags (stream); kind == Kind::other && start && startsMp3Frames (stream, *start))
+    if (kind == Kind::other && start && startsMp3Frames (stream, *start))
         kind = Kind::mp3;
 }
 

@@ -7,13 +7,6 @@ namespace kiv::play
 {
 namespace
 {
-std::string fromBase64 (const char* text)
-{
-    juce::MemoryOutputStream bytes;
-    juce::Base64::convertFromBase64 (bytes, text);
-    return { static_cast<const char*> (bytes.getData()), bytes.getDataSize() };
-}
-
 std::optional<Mp3EncoderTag> readTag (const std::string& file)
 {
     juce::MemoryInputStream stream (file.data(), file.size(), false);
