@@ -719,6 +719,10 @@ TEST_F (PlayLoading, AVorbisFileThatLostPagesPlaysWhatIsLeft)
     auto failsItsChecksum = bytes;
     failsItsChecksum[(middle + next) / 2] ^= 0x10;
 
+    load (folder.getChildFile ("whole.ogg"));
+    ASSERT_NE (shown, nullptr);
+    const std::vector whole (getChannel (*shown, 0).begin(), getChannel (*shown, 0).end());
+
     for (const auto& [name, damaged, length] :
          { std::tuple { "bad checksum.ogg", failsItsChecksum, numSamples },
            { "lost page.ogg", bytes.substr (0, middle) + bytes.substr (next), numSamples },
@@ -742,6 +746,11 @@ TEST_F (PlayLoading, AVorbisFileThatLostPagesPlaysWhatIsLeft)
         // Before the damage and after it.
         EXPECT_NEAR (levelAt (loaded.first (4800), 440.0), 0.5f, 0.05f);
         EXPECT_NEAR (levelAt (loaded.subspan (loaded.size() * 3 / 4, 4800), 440.0), 0.5f, 0.05f);
+
+        // What follows the lost page keeps its place, so that a loop or a region over it still fits the sound.
+        if (length != 0)
+            EXPECT_TRUE (std::ranges::equal (loaded.subspan (loaded.size() * 3 / 4, 4800),
+                                             std::span (whole).subspan (whole.size() * 3 / 4, 4800)));
     }
 }
 
