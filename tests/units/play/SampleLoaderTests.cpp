@@ -239,6 +239,20 @@ std::function<void (juce::MemoryBlock&)> damageVorbisSetup (size_t offset)
     };
 }
 
+/** Sets the position that the last page of an Ogg file gives for its end, from which the reader takes the length,
+    and makes the page's checksum right.
+*/
+std::function<void (juce::MemoryBlock&)> moveOggEnd (int64_t position)
+{
+    return [position] (juce::MemoryBlock& bytes)
+    {
+        const auto last = std::string_view (bytes.begin(), bytes.getSize()).rfind ("OggS");
+        const auto field = juce::ByteOrder::swapIfBigEndian (position);
+        bytes.copyFrom (&field, static_cast<int> (last) + 6, sizeof (field));
+        fixOggChecksum (bytes, last);
+    };
+}
+
 /** Raises the global gain of both granules of a mono MPEG-1 frame without a checksum, which scales all that they hold
     by 2 for every 4 steps. Each gain is 8 bits, 21 bits into its granule's side information.
 */
@@ -442,6 +456,9 @@ TEST_F (PlayLoading, ABadFileGivesItsErrorAndTheOldOnePlaysOn)
            { holding ("damaged chain.ogg",
                       readBytes (edit (renamed (vorbis, "first of a chain.ogg"), damageVorbisSetup (1030)))
                           + readBytes (vorbis)),
+             corrupted },
+           // 93 minutes of silence after 2 s of sound, from a page of a few bytes.
+           { edit (write ("endless.ogg", { generate (noise (0.5f), 96000) }), moveOggEnd (int64_t { 1 } << 28)),
              corrupted },
            // 24 steps louder: at +30 dBFS from a sweep at half scale.
            { holding ("burst.mp3", raiseGlobalGain (fromBase64 (encoded::lameCbr44k), 2 * 208, 24)), corrupted },

@@ -70,7 +70,12 @@ std::unique_ptr<juce::AudioFormatReader> OggVorbisReader::open (juce::InputStrea
 {
     std::unique_ptr<OggVorbisReader> reader (new OggVorbisReader (stream));
 
-    if (reader->sampleRate > 0.0 && reader->numChannels > 0)
+    // Every packet takes a byte of its page at least, and gives half of the format's largest block at most. A length
+    // beyond that comes of a damaged position on the last page, and would be read as hours of silence.
+    constexpr juce::int64 maxSamplesPerByte = 4096;
+
+    if (reader->sampleRate > 0.0 && reader->numChannels > 0
+        && reader->lengthInSamples <= stream->getTotalLength() * maxSamplesPerByte)
         return reader;
 
     reader->input = nullptr;
