@@ -300,6 +300,20 @@ std::function<void (juce::MemoryBlock&)> damageVorbisEnd (size_t offset)
     };
 }
 
+/** Sets the position that the last page of an Ogg file gives for its end, from which the reader takes the length,
+    and makes the page's checksum right.
+*/
+std::function<void (juce::MemoryBlock&)> moveOggEnd (int64_t position)
+{
+    return [position] (juce::MemoryBlock& bytes)
+    {
+        const auto last = std::string_view (bytes.begin(), bytes.getSize()).rfind ("OggS");
+        const auto field = juce::ByteOrder::swapIfBigEndian (position);
+        bytes.copyFrom (&field, static_cast<int> (last) + 6, sizeof (field));
+        fixOggChecksum (bytes, last);
+    };
+}
+
 /** Raises the global gain of both granules of a mono MPEG-1 frame without a checksum, which scales all that they hold
     by 2 for every 4 steps. Each gain is 8 bits, 21 bits into its granule's side information.
 */
@@ -541,6 +555,9 @@ TEST_F (PlayLoading, ABadFileGivesItsErrorAndTheOldOnePlaysOn)
              corrupted },
            // Nearly 10 times full scale from a sine at half.
            { edit (renamed (vorbis, "burst.ogg"), damageVorbisEnd (149)), corrupted },
+           // 93 minutes of silence after 2 s of sound, from a page of a few bytes.
+           { edit (write ("endless.ogg", { generate (noise (0.5f), 96000) }), moveOggEnd (int64_t { 1 } << 28)),
+             corrupted },
            // 24 steps louder: at +30 dBFS from a sweep at half scale.
            { holding ("burst.mp3", raiseGlobalGain (fromBase64 (encoded::lameCbr44k), 2 * 208, 24)), corrupted } })
     {
@@ -815,6 +832,10 @@ TEST_F (PlayLoading, AVorbisFileThatLostPagesPlaysWhatIsLeft)
     auto failsItsChecksum = bytes;
     failsItsChecksum[(middle + next) / 2] ^= 0x10;
 
+    load (folder.getChildFile ("whole.ogg"));
+    ASSERT_NE (shown, nullptr);
+    const std::vector whole (getChannel (*shown, 0).begin(), getChannel (*shown, 0).end());
+
     for (const auto& [name, damaged, length] :
          { std::tuple { "bad checksum.ogg", failsItsChecksum, numSamples },
            { "lost page.ogg", bytes.substr (0, middle) + bytes.substr (next), numSamples },
@@ -838,6 +859,11 @@ TEST_F (PlayLoading, AVorbisFileThatLostPagesPlaysWhatIsLeft)
         // Before the damage and after it.
         EXPECT_NEAR (levelAt (loaded.first (4800), 440.0), 0.5f, 0.05f);
         EXPECT_NEAR (levelAt (loaded.subspan (loaded.size() * 3 / 4, 4800), 440.0), 0.5f, 0.05f);
+
+        // What follows the lost page keeps its place, so that a loop or a region over it still fits the sound.
+        if (length != 0)
+            EXPECT_TRUE (std::ranges::equal (loaded.subspan (loaded.size() * 3 / 4, 4800),
+                                             std::span (whole).subspan (whole.size() * 3 / 4, 4800)));
     }
 }
 

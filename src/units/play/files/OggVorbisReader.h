@@ -16,9 +16,9 @@ struct OggVorbisReader final : juce::AudioFormatReader
 
     ~OggVorbisReader() override;
 
-    /** Fails for a read that does not begin where the last one ended, and for every read after the decoder failed. A
-        hole where pages are missing is passed over, so that what follows comes that much earlier; what the stream
-        then lacks at its end is silence.
+    /** Fails for a read that does not begin where the last one ended, and for every read after the decoder failed.
+        Where pages are missing, what they held is silence and what follows keeps its place, as the next page's
+        position tells it.
     */
     bool readSamples (int* const* destChannels, int numDestChannels, int startOffsetInDestBuffer,
                       juce::int64 startSampleInFile, int numSamples) override;
@@ -28,11 +28,25 @@ private:
 
     explicit OggVorbisReader (juce::InputStream*);
 
+    /** 4 MiB, about 10 s of stereo: far more than a page holds, unless the stream is damaged beyond placing. */
+    static constexpr int maxHeldValues = 1 << 20;
+
     /** Whether the link that the decoder has reached has the first one's channels and rate. */
     bool isLikeFirstLink (int link);
+
+    /** Keeps what the decoder gives after a hole until it knows where that belongs. */
+    void startHolding();
+    void hold (const float* const* decoded, int count, juce::int64 position);
 
     std::unique_ptr<Decoder> decoder;
     juce::int64 nextSample = 0;
     bool failed = false;
+
+    /** The decoder's position after its last samples, and where it was when pages went missing. */
+    juce::int64 lastPosition = 0, positionAtHole = 0;
+    bool isHolding = false;
+    juce::AudioBuffer<float> held;
+    int numHeld = 0, numReleased = 0;
+    juce::int64 silenceOwed = 0;
 };
 } // namespace kiv::play
